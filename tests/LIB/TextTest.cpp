@@ -1,0 +1,190 @@
+#include "tests/support/EffectTest.h"
+
+#include <set>
+
+namespace
+{
+
+class Text : public TEffectTest
+{
+protected:
+    Text() { Set(aRow, {{L"Text font", wxString("20\t0\tArial")}}); }
+
+    wxSize SizeOf(const wxString& pText)
+    {
+        Set(aRow, {{L"Text", pText}});
+        Render(aRow);
+        return Size();
+    }
+
+    TRenderResult ResultWith(TValues pValues)
+    {
+        Set(aRow, pValues);
+        return *Render(aRow).GetResult(aRow);
+    }
+
+    /// In pixels, of a frame that is 1000 wide.
+    void WrapAt(double pWidth)
+    {
+        aFrame.x = 1000;
+        Set(aRow, {{L"Wrap Text", 1}, {L"Text Width", (pWidth + 0.5) / 10}});
+    }
+
+    /// The box around the ink in some rows, and how much ink there is.
+    std::pair<wxRect, int> Ink(int pTop = 0, int pBottom = 99999) const
+    {
+        wxRect box;
+        int amount = 0;
+        for (int y = pTop; y < std::min(pBottom, Image().aHeight); ++y)
+            for (int x = 0; x < Image().aWidth; ++x)
+                if (const int alpha = AlphaOf(Image().GetRow(y)[x]))
+                {
+                    box.Union({x, y, 1, 1});
+                    amount += alpha;
+                }
+        return {box, amount};
+    }
+
+    TKVSourceRow& aRow = aTimeline.AddSource(L"text-source");
+};
+
+} // namespace
+
+TEST_F(Text, HasSmoothEdgesInExactlyItsColour)
+{
+    Set(aRow, {{L"Text colour", 0x102030}, {L"Show colour components", 1}});
+    aRow.GetParam(7)->SetValue(0xF0);
+    SizeOf(L"Sm\u00F6\u00F6th \u0416\u03A9\u05D0");
+    std::set<int> alphas;
+    EXPECT_TRUE(Shows(Image(), [&](int pX, int pY) {
+        const TPixel alpha = AlphaOf(Image().GetRow(pY)[pX]);
+        alphas.insert(alpha);
+        return alpha != 0 ? alpha << 24 | 0xF02030 : 0;
+    }));
+    EXPECT_TRUE(alphas.size() > 20 && alphas.contains(0) && alphas.contains(255));
+    EXPECT_FALSE(Output().IsOpaque());
+    EXPECT_FALSE(Render(aRow).WasDrawn(aRow));
+}
+
+TEST_F(Text, BreaksLinesExpandsTabsAndCentres)
+{
+    const wxSize line = SizeOf("HHHHHHHH");
+    for (const char* text : {"HHHHHHHH\nH", "HHHHHHHH\r\nH", "HHHHHHHH\rH"})
+    {
+        EXPECT_EQ(SizeOf(text), wxSize(line.x, 2 * line.y));
+        const wxRect second = Ink(line.y).first;
+        EXPECT_NEAR(second.x + second.width / 2.0, line.x / 2.0, 2);
+    }
+    EXPECT_GT(SizeOf("i\ti").x, SizeOf("i   i").x);
+    EXPECT_GT(SizeOf("a&b").x, SizeOf("ab").x + 5);
+    EXPECT_GT(SizeOf(wxString(L"a\0\xD800\x7FFFFFFF"
+                              L"b",
+                              5))
+                  .x,
+              SizeOf("ab").x);
+}
+
+TEST_F(Text, KeepsInkThatOverhangs)
+{
+    Set(aRow, {{L"Text font", wxString("ib60\t0\tArial")}});
+    const wxString letters = L"jW\u0302\u0303\u0308\u0301f";
+    SizeOf("\n  " + letters + "  \n");
+    const int whole = Ink().second;
+    SizeOf(letters);
+    EXPECT_EQ(Ink().second, whole);
+}
+
+TEST_F(Text, WrapsAtWordsAndDrawsTheLinesThatItMeasured)
+{
+    const wxString words = "The quick brown fox jumps over an extraordinarily lazy dog";
+    const wxSize longest = SizeOf("extraordinarily");
+    const wxSize unwrapped = SizeOf(words);
+    const int ink = Ink().second;
+    for (int width = 1; width < unwrapped.x; width += 7)
+    {
+        SCOPED_TRACE(width);
+        WrapAt(width);
+        const wxSize size = SizeOf(words);
+        EXPECT_LE(size.x, std::max(width, longest.x));
+        EXPECT_GE(size.x, longest.x);
+        EXPECT_GT(size.y, unwrapped.y);
+        EXPECT_NEAR(Ink().second, ink, ink / 200.0);
+        EXPECT_GT(Ink(size.y - unwrapped.y).second, 0);
+    }
+    for (const double width : {unwrapped.x + 0.0, 40000.0, 1e12})
+    {
+        WrapAt(width);
+        EXPECT_EQ(SizeOf(words), unwrapped);
+    }
+}
+
+TEST_F(Text, EachDetailOfTheFontChangesTheImage)
+{
+    Set(aRow, {{L"Show font details", 1}});
+    EXPECT_NEAR(SizeOf("Hill").y, 20 * 96 / 72.0 * 1.2, 4);
+    for (const auto& [detail, value] : {std::pair<int, TVariant>(2, wxString("Courier New")), {3, 30}, {4, 1}, {5, 1}})
+    {
+        const auto before = Ink();
+        aRow.GetParam(detail)->SetValue(value);
+        Render(aRow);
+        EXPECT_NE(Ink(), before) << detail;
+    }
+}
+
+TEST_F(Text, AShortTextAfterALongOneShowsOnlyItself)
+{
+    SizeOf("A rather long text\nof two lines");
+    const TPixel* const surface = Image().aPixels;
+    const wxSize size = SizeOf("Short");
+    EXPECT_EQ(Image().aPixels, surface);
+    EXPECT_EQ(wxSize(Image().aWidth, Image().aHeight), size);
+}
+
+TEST_F(Text, RemembersAFontChangeMadeWhileItWasEmpty)
+{
+    const wxSize small = SizeOf("Text");
+    EXPECT_EQ(ResultWith({{L"Text", wxString()}, {L"Text font", wxString("40\t0\tArial")}}), renderEMPTY);
+    EXPECT_GT(SizeOf("Text").y, small.y);
+}
+
+TEST_F(Text, AnswersForWhatCannotBeDrawnAndComesBack)
+{
+    const auto font = [](const wxString& pDescription) {
+        return std::tuple(L"Text font", pDescription, renderINVALID);
+    };
+    const std::tuple<const wchar_t*, TVariant, TRenderResult> cases[] = {
+        {L"Text", 5, renderEMPTY},
+        {L"Text", wxString(L"\u200B"), renderEMPTY},
+        {L"Text", wxString("\n"), renderEMPTY},
+        {L"Text Width", 0.1, renderEMPTY},
+        {L"Text Width", -50, renderEMPTY},
+        {L"Text Width", TheNaN, renderINVALID},
+        {L"Text colour", {}, renderINVALID},
+        {L"Text", wxString('W', 2000), renderINVALID},
+        {L"Text", wxString('W', 170000), renderINVALID}, // Wide enough to wrap around in Pango's units.
+        {L"Text", wxString('\t', 100000) + "x", renderINVALID},
+        {L"Text", wxString('\n', 200000) + "x", renderINVALID},
+        {L"Text font", 12, renderINVALID},
+        font(""),
+        font("ib12"),
+        font("x12\t0\tArial"),
+        font("12\t0\t"),
+        font("0\t0\tArial"),
+        font("-5\t0\tArial"),
+        font("99999999999\t0\tArial"),
+        font("100000\t0\tArial"),
+        font("8000\t0\tArial"),
+    };
+    const wxSize size = SizeOf("Example");
+    const TPainter image = PixelsOf(Image());
+    for (const auto& [label, value, result] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << wxString(label) << ' ' << (value.IsText() ? value.OwnedText->Left(20) : ""));
+        const TVariant good = FindParam(aRow, label).GetValueAt(0);
+        EXPECT_EQ(ResultWith({{label, value}, {L"Wrap Text", wxString(label) == L"Text Width"}}), result);
+        EXPECT_EQ(ResultWith({}), result);
+        ASSERT_EQ(ResultWith({{label, good}}), renderVALID);
+        ASSERT_EQ(Size(), size);
+        EXPECT_TRUE(Shows(Image(), image));
+    }
+}
