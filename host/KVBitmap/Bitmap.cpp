@@ -1,6 +1,7 @@
 // Storage, views, and the operations that go pixel by pixel.
 #include "DLL/Bmp/Bitmap.h"
 
+#include "host/KVBitmap/BlendRow.h"
 #include "platform/Processor.h"
 
 #include <algorithm>
@@ -45,29 +46,6 @@ void ForEachRow(const TBitmap& pBitmap, int pX, int pY, int pWidth, int pHeight,
                [&](TPixel* pPixels, const TPixel*, int pCount) { pRowFunction(pPixels, pCount); });
 }
 
-void BlendRow(TPixel* __restrict pFront, const TPixel* __restrict pBack, int pCount)
-{
-    for (int i = 0; i < pCount; ++i)
-    {
-        const TPixel front = pFront[i];
-        const TPixel back = pBack[i];
-        const auto channel = [](TPixel pPixel, int pShift) { return static_cast<int>(pPixel >> pShift & 0xFF); };
-
-        // The weights are whole numbers, exact in a float: an opaque pixel on either side gives an opaque one.
-        const auto frontAlpha = static_cast<float>(channel(front, 24));
-        const float backWeight = static_cast<float>(channel(back, 24)) * (255.0F - frontAlpha);
-        const float weight = frontAlpha * 255.0F + backWeight;
-        const float backShare = backWeight / (weight + 1e-30F); // Too small to matter, unless both are invisible.
-        const auto mix = [&](int pShift) {
-            const auto from = static_cast<float>(channel(front, pShift));
-            const auto to = static_cast<float>(channel(back, pShift));
-            return static_cast<TPixel>(static_cast<int>(from + (to - from) * backShare + 0.5F)) << pShift;
-        };
-        const auto alpha = static_cast<TPixel>(static_cast<int>(weight * (1.0F / 255.0F) + 0.5F));
-        pFront[i] = alpha << 24 | mix(16) | mix(8) | mix(0);
-    }
-}
-
 /// pFactor is in units of 2 to the -24, which leaves the new alpha in the top byte of the product.
 void ScaleAlphaRow(TPixel* __restrict pTarget, const TPixel* __restrict pSource, int pCount, std::uint32_t pFactor)
 {
@@ -102,7 +80,7 @@ void TBitmap::BitBlt(int pX, int pY, const TBitmap& pSource, int pSourceX, int p
 
 void TBitmap::Blend(int pX, int pY, const TBitmap& pSource, int pSourceX, int pSourceY, int pWidth, int pHeight) const
 {
-    ForEachRow(*this, pX, pY, pSource, pSourceX, pSourceY, pWidth, pHeight, PickForProcessor<BlendRow>());
+    ForEachRow(*this, pX, pY, pSource, pSourceX, pSourceY, pWidth, pHeight, GetBlendRow());
 }
 
 void TBitmap::ApplyAlpha(const TBitmap& pSource, double pFactor) const

@@ -66,6 +66,23 @@ int GetMostPairs(int pSourceSize, int pTargetSize)
     return (pSourceSize + pTargetSize - 1) / pTargetSize;
 }
 
+/// Starts on a cache line: a vector that straddles two of them takes twice as long.
+class TSampleBuffer
+{
+public:
+    explicit TSampleBuffer(int pCount = 0) : aSamples(pCount + theLineSize / sizeof(TSample)) {}
+
+    TSample* Get()
+    {
+        return aSamples.data() + -reinterpret_cast<std::uintptr_t>(aSamples.data()) % theLineSize / sizeof(TSample);
+    }
+
+private:
+    static constexpr std::size_t theLineSize = 64;
+
+    std::vector<TSample> aSamples;
+};
+
 /// Resizes some columns of the target. Each source row is filtered across once, into a ring that holds the rows that
 /// one target row is mixed from.
 class TStrip
@@ -88,7 +105,8 @@ public:
             for (int pair = 0; pair < taps.GetPairCount(); ++pair)
                 aWeights[(x - inBlock) * aPairsAcross + pair * TheBlockSize + inBlock] = taps.Weights[pair];
         }
-        aSourceRow.resize(aSourceWidth + 2 * aPairsAcross); // Taps without weight may reach beyond the last pixel.
+        // Taps without weight may reach beyond the last pixel.
+        aSourceRow = TSampleBuffer(aSourceWidth + 2 * aPairsAcross);
     }
 
     void Draw()
@@ -99,21 +117,21 @@ public:
             const TTaps taps = ComputeTaps(y, aSource.aHeight, aTarget.aHeight);
             for (; nextRow < taps.Start + taps.Count; ++nextRow)
             {
-                aRows.Premultiply(aSource.GetRow(nextRow) + aSourceLeft, aSourceRow.data(), aSourceWidth);
-                aRows.FilterAcross(aSourceRow.data(), {aStarts.data(), aWeights.data(), aPairsAcross},
+                aRows.Premultiply(aSource.GetRow(nextRow) + aSourceLeft, aSourceRow.Get(), aSourceWidth);
+                aRows.FilterAcross(aSourceRow.Get(), {aStarts.data(), aWeights.data(), aPairsAcross},
                                    GetRingRow(nextRow), aWidth);
             }
 
             std::array<const TSample*, 2 * TheMaxPairs> rows;
             for (int i = 0; i < 2 * taps.GetPairCount(); ++i)
                 rows[i] = GetRingRow(taps.Start + i);
-            aRows.FilterDown(rows.data(), taps.Weights.data(), taps.GetPairCount(), aMixed.data(), aWidth);
-            aRows.Unpremultiply(aMixed.data(), aTarget.GetRow(y) + aLeft, aWidth);
+            aRows.FilterDown(rows.data(), taps.Weights.data(), taps.GetPairCount(), aMixed.Get(), aWidth);
+            aRows.Unpremultiply(aMixed.Get(), aTarget.GetRow(y) + aLeft, aWidth);
         }
     }
 
 private:
-    TSample* GetRingRow(int pSourceRow) { return aRing.data() + pSourceRow % aRingSize * aPaddedWidth; }
+    TSample* GetRingRow(int pSourceRow) { return aRing.Get() + pSourceRow % aRingSize * aPaddedWidth; }
 
     const TResizeRows& aRows = GetResizeRows();
     const TBitmap& aSource;
@@ -127,9 +145,9 @@ private:
     int aSourceWidth = 0;
     std::vector<int> aStarts;
     std::vector<TWeightPair> aWeights;
-    std::vector<TSample> aSourceRow;
-    std::vector<TSample> aRing;
-    std::vector<TSample> aMixed;
+    TSampleBuffer aSourceRow;
+    TSampleBuffer aRing;
+    TSampleBuffer aMixed;
 };
 
 /// The size after one stage of shrinking by too much for a single one; otherwise the source's.

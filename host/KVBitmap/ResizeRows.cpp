@@ -1,10 +1,10 @@
 #include "host/KVBitmap/ResizeRows.h"
 
+#include "platform/Avx2.h"
 #include "platform/Processor.h"
 
-#include <immintrin.h>
-
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace
@@ -92,23 +92,6 @@ void Unpremultiply(const TSample* pSamples, TPixel* pPixels, int pCount)
 namespace Avx2
 {
 
-#define AVX2 [[gnu::target("avx2")]]
-
-AVX2 __m256i Load(const void* pFrom)
-{
-    return _mm256_loadu_si256(static_cast<const __m256i*>(pFrom));
-}
-
-AVX2 __m256i LoadHalves(const void* pLow, const void* pHigh)
-{
-    return _mm256_loadu2_m128i(static_cast<const __m128i*>(pHigh), static_cast<const __m128i*>(pLow));
-}
-
-AVX2 void Store(void* pTo, __m256i pValue)
-{
-    _mm256_storeu_si256(static_cast<__m256i*>(pTo), pValue);
-}
-
 AVX2 __m256i FlipBias(__m256i pSamples)
 {
     return _mm256_xor_si256(pSamples, _mm256_set1_epi16(-TheBias));
@@ -143,44 +126,55 @@ AVX2 void Premultiply(const TPixel* pPixels, TSample* pSamples, int pCount)
     int i = 0;
     for (; i + 4 <= pCount; i += 4)
     {
-        const __m256i pixels = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(pPixels + i)));
+        const __m256i pixels = _mm256_cvtepu8_epi16(LoadHalf(pPixels + i));
         const __m256i alpha = _mm256_shuffle_epi8(pixels, spreadAlpha);
         Store(pSamples + i, FlipBias(_mm256_mullo_epi16(_mm256_or_si256(pixels, fullAlpha), alpha)));
     }
     Portable::Premultiply(pPixels + i, pSamples + i, pCount - i);
 }
 
-AVX2 void FilterAcross(const TSample* pSource, const TRowFilter& pFilter, TSample* pTarget, int pCount)
+/// Two neighbouring samples from each of two places, interleaved channel by channel.
+AVX2 __m256i LoadTaps(const TSample* pLow, const TSample* pHigh)
 {
-    const __m256i byChannel =
-        _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15));
-    const __m256i evenWeights = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
-    const __m256i oddWeights = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-    const TRowFilter filter = pFilter;
-    const TWeightPair* weights = filter.Weights;
+    const __m128i byChannel = _mm_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+    return _mm256_shuffle_epi8(_mm256_set_m128i(LoadHalf(pHigh), LoadHalf(pLow)),
+                               _mm256_set_m128i(byChannel, byChannel));
+}
+
+// Enlarging takes one pair of taps, and shrinking to half takes two. The filters are far faster when they are compiled
+// for that number; KnownPairs is 0 for any other.
+
+template <int KnownPairs>
+AVX2 void FilterAcrossWith(const TSample* pSource, TRowFilter pFilter, TSample* pTarget, int pCount)
+{
+    const int pairCount = KnownPairs != 0 ? KnownPairs : pFilter.PairCount;
+    const TWeightPair* weights = pFilter.Weights;
     for (int i = 0; i < pCount; i += TheBlockSize)
     {
-        const int* starts = filter.Starts + i;
+        const int* const starts = pFilter.Starts + i;
         TSums sums;
-        for (const TSample* taps = pSource; taps != pSource + 2 * filter.PairCount; taps += 2, weights += TheBlockSize)
+        for (int pair = 0; pair < pairCount; ++pair, weights += TheBlockSize)
         {
-            const __m256i four = _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(weights)));
-            sums.Add(_mm256_shuffle_epi8(LoadHalves(taps + starts[0], taps + starts[2]), byChannel),
-                     _mm256_permutevar8x32_epi32(four, evenWeights),
-                     _mm256_shuffle_epi8(LoadHalves(taps + starts[1], taps + starts[3]), byChannel),
-                     _mm256_permutevar8x32_epi32(four, oddWeights));
+            const TSample* const taps = pSource + 2 * pair;
+            const __m256 four = _mm256_castsi256_ps(_mm256_broadcastsi128_si256(LoadHalf(weights)));
+            const __m256 even = _mm256_permutevar_ps(four, _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2));
+            const __m256 odd = _mm256_permutevar_ps(four, _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3));
+            sums.Add(LoadTaps(taps + starts[0], taps + starts[2]), _mm256_castps_si256(even),
+                     LoadTaps(taps + starts[1], taps + starts[3]), _mm256_castps_si256(odd));
         }
         Store(pTarget + i, sums.Round());
     }
 }
 
-AVX2 void FilterDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TSample* pTarget,
-                     int pCount)
+template <int KnownPairs>
+AVX2 void FilterDownWith(const TSample* const* __restrict pRows, const TWeightPair* __restrict pWeights, int pPairCount,
+                         TSample* __restrict pTarget, int pCount)
 {
+    const int pairCount = KnownPairs != 0 ? KnownPairs : pPairCount;
     for (int i = 0; i < pCount; i += TheBlockSize)
     {
         TSums sums;
-        for (int pair = 0; pair < pPairCount; ++pair)
+        for (int pair = 0; pair < pairCount; ++pair)
         {
             const __m256i first = Load(pRows[2 * pair] + i);
             const __m256i second = Load(pRows[2 * pair + 1] + i);
@@ -189,6 +183,18 @@ AVX2 void FilterDown(const TSample* const* pRows, const TWeightPair* pWeights, i
         }
         Store(pTarget + i, sums.Round());
     }
+}
+
+void FilterAcross(const TSample* pSource, const TRowFilter& pFilter, TSample* pTarget, int pCount)
+{
+    constexpr std::array forms{FilterAcrossWith<0>, FilterAcrossWith<1>, FilterAcrossWith<2>};
+    forms[pFilter.PairCount <= 2 ? pFilter.PairCount : 0](pSource, pFilter, pTarget, pCount);
+}
+
+void FilterDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TSample* pTarget, int pCount)
+{
+    constexpr std::array forms{FilterDownWith<0>, FilterDownWith<1>, FilterDownWith<2>};
+    forms[pPairCount <= 2 ? pPairCount : 0](pRows, pWeights, pPairCount, pTarget, pCount);
 }
 
 /// Rounds a channel of eight samples, times a scale, and shifts it to its place in a pixel.
@@ -210,12 +216,6 @@ AVX2 __m256i UnpremultiplyTranslucent(__m256i pLow, __m256i pHigh)
         _mm256_div_ps(_mm256_set1_ps(255.0F), _mm256_cvtepi32_ps(_mm256_max_epi32(weight, _mm256_set1_epi32(1))));
     return Restore(blueGreen & lowWord, scale, 0) | Restore(_mm256_srli_epi32(blueGreen, 16), scale, 8) |
            Restore(redAlpha & lowWord, scale, 16) | Restore(weight, _mm256_set1_ps(1.0F / 255.0F), 24);
-}
-
-/// Rounds to the nearest, exactly, up to 255 times 255.
-AVX2 __m256i DivideBy255(__m256i pValues)
-{
-    return _mm256_mulhi_epu16(_mm256_add_epi16(pValues, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 
 AVX2 void Unpremultiply(const TSample* pSamples, TPixel* pPixels, int pCount)

@@ -110,7 +110,7 @@ TEST(Bitmap, BlendPutsTheSourceBehindAtEveryPairOfAlphas)
         TExactMix mix;
         mix.Add(front(pX, pY), 1);
         mix.Add(back(pX, pY), 1 - AlphaOf(front(pX, pY)) / 255.0);
-        return mix.Alpha > 0 ? mix.Round() : front(pX, pY);
+        return mix.Alpha > 0 ? mix.Round() : back(pX, pY);
     };
     EXPECT_TRUE(Shows(target, exact, 1));
     for (int i = 0; i < 256; ++i)
@@ -218,18 +218,22 @@ TEST(Bitmap, ShapesAreCentredWithTheirTrueCoverage)
 
 TEST(Bitmap, EveryProcessorFormGivesTheSameBytes)
 {
-    const TPainter mixed = [](int pX, int pY) { return pX / 24 % 2 ? Noise()(pX, pY) : OpaqueNoise()(pX, pY); };
-    const TTestImage source(203, 61, mixed);
+    // Stretches that are opaque, translucent and clear, since each may take a path of its own.
+    const TPainter mixed = [](int pX, int pY) {
+        const TPixel noise = Noise()(pX, pY);
+        return std::array{noise | TheAlphaMask, noise, noise & ~TheAlphaMask}[(pX + pY) / 24 % 3];
+    };
+    const TTestImage source(203, 61, [&](int pX, int pY) { return mixed(pX + 3 * pY, 2 * pY); });
     const std::function<void(const TBitmap&)> operations[] = {
         [&](const TBitmap& pTarget) { pTarget.ResizeBlt(source); },
         [&](const TBitmap& pTarget) { pTarget.ApplyAlpha(source, 0.37); },
         [&](const TBitmap& pTarget) { pTarget.Blend(0, 0, source, 0, 0, 999, 999); },
     };
     for (const auto& operation : operations)
-        for (const int width : {1, 7, 8, 33, 135, 203, 417})
+        for (const int width : {1, 7, 8, 33, 90, 135, 203, 417})
         {
-            const TTestImage portable(width, 1 + width / 3);
-            const TTestImage best(width, 1 + width / 3);
+            const TTestImage portable(width, 1 + width / 3, mixed);
+            const TTestImage best(width, 1 + width / 3, mixed);
             AllowAvx2(false);
             operation(portable);
             AllowAvx2(true);

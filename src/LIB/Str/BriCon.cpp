@@ -1,9 +1,8 @@
 #include "LIB/Str/BriCon.h"
 
 #include "ALL/Rounding.h"
+#include "platform/Avx2.h"
 #include "platform/Processor.h"
-
-#include <immintrin.h>
 
 #include <bit>
 
@@ -54,15 +53,14 @@ void ApplyToRow(const TBriConCoefficients& pCoefficients, const TPixel* pSource,
 }
 
 /// Four pixels, each byte centred in the upper half of a 16-bit lane, to their levels.
-[[gnu::target("avx2")]] __m256i ApplyToLanes(__m256i pCentered, __m256i pOffset, __m256i pBase, __m256i pMultiplier)
+AVX2 __m256i ApplyToLanes(__m256i pCentered, __m256i pOffset, __m256i pBase, __m256i pMultiplier)
 {
     const __m256i lit = _mm256_adds_epi16(_mm256_adds_epi16(pCentered, pOffset), pOffset);
     const __m256i carry = _mm256_srai_epi16(_mm256_mullo_epi16(lit, pMultiplier), 15);
     return _mm256_adds_epi16(_mm256_subs_epi16(carry, _mm256_mulhi_epi16(lit, pMultiplier)), pBase);
 }
 
-[[gnu::target("avx2")]] void ApplyToRowAvx2(const TBriConCoefficients& pCoefficients, const TPixel* pSource,
-                                            TPixel* pTarget, int pCount)
+AVX2 void ApplyToRowAvx2(const TBriConCoefficients& pCoefficients, const TPixel* pSource, TPixel* pTarget, int pCount)
 {
     const __m256i offset = _mm256_set1_epi64x(std::bit_cast<std::int64_t>(pCoefficients.Offset));
     const __m256i base = _mm256_set1_epi64x(std::bit_cast<std::int64_t>(pCoefficients.Base));
@@ -71,11 +69,10 @@ void ApplyToRow(const TBriConCoefficients& pCoefficients, const TPixel* pSource,
     int i = 0;
     for (; i + 8 <= pCount; i += 8)
     {
-        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pSource + i));
-        const __m256i centered = _mm256_xor_si256(pixels, _mm256_set1_epi8(-128));
+        const __m256i centered = _mm256_xor_si256(Load(pSource + i), _mm256_set1_epi8(-128));
         const __m256i low = ApplyToLanes(_mm256_unpacklo_epi8(zero, centered), offset, base, multiplier);
         const __m256i high = ApplyToLanes(_mm256_unpackhi_epi8(zero, centered), offset, base, multiplier);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(pTarget + i), _mm256_packus_epi16(low, high));
+        Store(pTarget + i, _mm256_packus_epi16(low, high));
     }
     ApplyToRow(pCoefficients, pSource + i, pTarget + i, pCount - i);
 }
