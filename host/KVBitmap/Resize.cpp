@@ -116,11 +116,7 @@ public:
         {
             const TTaps taps = ComputeTaps(y, aSource.aHeight, aTarget.aHeight);
             for (; nextRow < taps.Start + taps.Count; ++nextRow)
-            {
-                aRows.Premultiply(aSource.GetRow(nextRow) + aSourceLeft, aSourceRow.Get(), aSourceWidth);
-                aRows.FilterAcross(aSourceRow.Get(), {aStarts.data(), aWeights.data(), aPairsAcross},
-                                   GetRingRow(nextRow), aWidth);
-            }
+                FilterAcross(nextRow);
 
             std::array<const TSample*, 2 * TheMaxPairs> rows;
             for (int i = 0; i < 2 * taps.GetPairCount(); ++i)
@@ -131,6 +127,19 @@ public:
     }
 
 private:
+    void FilterAcross(int pSourceRow)
+    {
+        const TPixel* const pixels = aSource.GetRow(pSourceRow) + aSourceLeft;
+        TSample* const target = GetRingRow(pSourceRow);
+        const TRowFilter filter{aStarts.data(), aWeights.data(), aPairsAcross};
+        const int done = aRows.FilterOpaqueAcross(pixels, aSourceWidth, filter, target, aWidth);
+        if (done == aWidth)
+            return;
+        const int first = aStarts[done];
+        aRows.Premultiply(pixels + first, aSourceRow.Get() + first, aSourceWidth - first);
+        aRows.FilterAcross(aSourceRow.Get(), filter.From(done), target + done, aWidth - done);
+    }
+
     TSample* GetRingRow(int pSourceRow) { return aRing.Get() + pSourceRow % aRingSize * aPaddedWidth; }
 
     const TResizeRows& aRows = GetResizeRows();

@@ -60,6 +60,11 @@ void FilterAcross(const TSample* pSource, const TRowFilter& pFilter, TSample* pT
     }
 }
 
+int FilterOpaqueAcross(const TPixel*, int, const TRowFilter&, TSample*, int)
+{
+    return 0;
+}
+
 void FilterDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TSample* pTarget, int pCount)
 {
     for (int i = 0; i < pCount; ++i)
@@ -100,22 +105,33 @@ AVX2 __m256i FlipBias(__m256i pSamples)
 /// The sums of four pixels: the first and third in one vector, the second and fourth in the other.
 struct TSums
 {
-    AVX2 TSums() : Even(_mm256_set1_epi32(TheHalfWeight)), Odd(Even) {}
-
-    /// The taps are those of two samples for each pixel, interleaved channel by channel.
-    AVX2 void Add(__m256i pEvenTaps, __m256i pEvenWeights, __m256i pOddTaps, __m256i pOddWeights)
+    /// The taps are two samples for each pixel, interleaved channel by channel. All pixels have the same weights.
+    AVX2 void Add(__m256i pEvenTaps, __m256i pOddTaps, TWeightPair pWeights)
     {
-        Even = _mm256_add_epi32(Even, _mm256_madd_epi16(pEvenTaps, pEvenWeights));
-        Odd = _mm256_add_epi32(Odd, _mm256_madd_epi16(pOddTaps, pOddWeights));
+        const __m256i weights = _mm256_set1_epi32(std::bit_cast<int>(pWeights));
+        Even = _mm256_add_epi32(Even, _mm256_madd_epi16(pEvenTaps, weights));
+        Odd = _mm256_add_epi32(Odd, _mm256_madd_epi16(pOddTaps, weights));
+    }
+
+    /// The same, with weights for each of the four.
+    AVX2 void Add(__m256i pEvenTaps, __m256i pOddTaps, const TWeightPair* pWeights)
+    {
+        const __m256 four = _mm256_castsi256_ps(_mm256_broadcastsi128_si256(LoadHalf(pWeights)));
+        const __m256i first = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
+        const __m256i second = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
+        Even = _mm256_add_epi32(Even, _mm256_madd_epi16(pEvenTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, first))));
+        Odd = _mm256_add_epi32(Odd, _mm256_madd_epi16(pOddTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, second))));
     }
 
     AVX2 __m256i Round() const
     {
-        return _mm256_packs_epi32(_mm256_srai_epi32(Even, TheWeightBits), _mm256_srai_epi32(Odd, TheWeightBits));
+        const __m256i half = _mm256_set1_epi32(TheHalfWeight);
+        return _mm256_packs_epi32(_mm256_srai_epi32(_mm256_add_epi32(Even, half), TheWeightBits),
+                                  _mm256_srai_epi32(_mm256_add_epi32(Odd, half), TheWeightBits));
     }
 
-    __m256i Even;
-    __m256i Odd;
+    __m256i Even{};
+    __m256i Odd{};
 };
 
 AVX2 void Premultiply(const TPixel* pPixels, TSample* pSamples, int pCount)
@@ -156,14 +172,44 @@ AVX2 void FilterAcrossWith(const TSample* pSource, TRowFilter pFilter, TSample* 
         for (int pair = 0; pair < pairCount; ++pair, weights += TheBlockSize)
         {
             const TSample* const taps = pSource + 2 * pair;
-            const __m256 four = _mm256_castsi256_ps(_mm256_broadcastsi128_si256(LoadHalf(weights)));
-            const __m256 even = _mm256_permutevar_ps(four, _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2));
-            const __m256 odd = _mm256_permutevar_ps(four, _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3));
-            sums.Add(LoadTaps(taps + starts[0], taps + starts[2]), _mm256_castps_si256(even),
-                     LoadTaps(taps + starts[1], taps + starts[3]), _mm256_castps_si256(odd));
+            sums.Add(LoadTaps(taps + starts[0], taps + starts[2]), LoadTaps(taps + starts[1], taps + starts[3]),
+                     weights);
         }
         Store(pTarget + i, sums.Round());
     }
+}
+
+/// Sums of opaque pixels to sums of their samples.
+AVX2 __m256i WeightAsOpaque(__m256i pSums)
+{
+    return _mm256_sub_epi32(_mm256_mullo_epi32(pSums, _mm256_set1_epi32(255)),
+                            _mm256_set1_epi32(TheBias << TheWeightBits));
+}
+
+/// Up to four taps are a single load of the pixels themselves.
+template <int KnownPairs>
+AVX2 int FilterOpaqueAcrossWith(const TPixel* pSource, int pSourceCount, TRowFilter pFilter, TSample* pTarget,
+                                int pCount)
+{
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(TheAlphaMask));
+    const __m256i firstPair =
+        _mm256_broadcastsi128_si256(_mm_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1));
+    const __m256i pairs[] = {firstPair, firstPair | _mm256_set1_epi8(8)};
+    int i = 0;
+    for (; i + TheBlockSize <= pCount && pFilter.Starts[i + 3] + 4 <= pSourceCount; i += TheBlockSize)
+    {
+        const int* const starts = pFilter.Starts + i;
+        const __m256i even = _mm256_set_m128i(LoadHalf(pSource + starts[2]), LoadHalf(pSource + starts[0]));
+        const __m256i odd = _mm256_set_m128i(LoadHalf(pSource + starts[3]), LoadHalf(pSource + starts[1]));
+        TSums sums;
+        for (int pair = 0; pair < KnownPairs; ++pair)
+            sums.Add(_mm256_shuffle_epi8(even, pairs[pair]), _mm256_shuffle_epi8(odd, pairs[pair]),
+                     pFilter.Weights + i * KnownPairs + pair * TheBlockSize);
+        Store(pTarget + i, TSums{WeightAsOpaque(sums.Even), WeightAsOpaque(sums.Odd)}.Round());
+        if (!_mm256_testc_si256(even & odd, alphaMask)) // Last, or the compiler keeps the constants in the loop.
+            break;
+    }
+    return i;
 }
 
 template <int KnownPairs>
@@ -178,8 +224,7 @@ AVX2 void FilterDownWith(const TSample* const* __restrict pRows, const TWeightPa
         {
             const __m256i first = Load(pRows[2 * pair] + i);
             const __m256i second = Load(pRows[2 * pair + 1] + i);
-            const __m256i weights = _mm256_set1_epi32(std::bit_cast<int>(pWeights[pair]));
-            sums.Add(_mm256_unpacklo_epi16(first, second), weights, _mm256_unpackhi_epi16(first, second), weights);
+            sums.Add(_mm256_unpacklo_epi16(first, second), _mm256_unpackhi_epi16(first, second), pWeights[pair]);
         }
         Store(pTarget + i, sums.Round());
     }
@@ -189,6 +234,12 @@ void FilterAcross(const TSample* pSource, const TRowFilter& pFilter, TSample* pT
 {
     constexpr std::array forms{FilterAcrossWith<0>, FilterAcrossWith<1>, FilterAcrossWith<2>};
     forms[pFilter.PairCount <= 2 ? pFilter.PairCount : 0](pSource, pFilter, pTarget, pCount);
+}
+
+int FilterOpaqueAcross(const TPixel* pSource, int pSourceCount, const TRowFilter& pFilter, TSample* pTarget, int pCount)
+{
+    constexpr std::array forms{FilterOpaqueAcrossWith<1>, FilterOpaqueAcrossWith<2>};
+    return pFilter.PairCount <= 2 ? forms[pFilter.PairCount - 1](pSource, pSourceCount, pFilter, pTarget, pCount) : 0;
 }
 
 void FilterDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TSample* pTarget, int pCount)
@@ -241,9 +292,10 @@ AVX2 void Unpremultiply(const TSample* pSamples, TPixel* pPixels, int pCount)
 
 const TResizeRows& GetResizeRows()
 {
-    static constexpr TResizeRows ThePortableRows{Portable::Premultiply, Portable::FilterAcross, Portable::FilterDown,
+    static constexpr TResizeRows ThePortableRows{Portable::Premultiply, Portable::FilterAcross,
+                                                 Portable::FilterOpaqueAcross, Portable::FilterDown,
                                                  Portable::Unpremultiply};
-    static constexpr TResizeRows TheAvx2Rows{Avx2::Premultiply, Avx2::FilterAcross, Avx2::FilterDown,
-                                             Avx2::Unpremultiply};
+    static constexpr TResizeRows TheAvx2Rows{Avx2::Premultiply, Avx2::FilterAcross, Avx2::FilterOpaqueAcross,
+                                             Avx2::FilterDown, Avx2::Unpremultiply};
     return *PickForProcessor(&ThePortableRows, &TheAvx2Rows);
 }

@@ -25,6 +25,9 @@ constexpr int TheBlockSize = 4;
 /// The filter of every target pixel in a row.
 struct TRowFilter
 {
+    /// That of the pixels from a block's first on.
+    TRowFilter From(int pFirst) const { return {Starts + pFirst, Weights + pFirst * PairCount, PairCount}; }
+
     const int* Starts; ///< For each target pixel, its first source sample.
 
     /// For each block of target pixels, for each pair of taps, for each pixel of the block.
@@ -36,6 +39,11 @@ struct TResizeRows
 {
     void (*Premultiply)(const TPixel* pPixels, TSample* pSamples, int pCount);
     void (*FilterAcross)(const TSample* pSource, const TRowFilter& pFilter, TSample* pTarget, int pCount);
+
+    /// A short cut through the two above, which goes only as far as the source is opaque, and need not go anywhere.
+    /// Returns how many target pixels it did: a number of whole blocks.
+    int (*FilterOpaqueAcross)(const TPixel* pSource, int pSourceCount, const TRowFilter& pFilter, TSample* pTarget,
+                              int pCount);
 
     /// Mixes two rows for each pair of weights.
     void (*FilterDown)(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TSample* pTarget,
