@@ -68,9 +68,9 @@ void CompareWithCopy(
     Compare(pState, "copies", copy, pAction, pPrepare);
 }
 
-void Copy(benchmark::State& pState)
+void Copy(benchmark::State& pState, const wxSize& pSize)
 {
-    const TRandomImage source(The1080p), target(The1080p);
+    const TRandomImage source(pSize), target(pSize);
     CompareWithCopy(pState, [&] { std::memcpy(target.aPixels, source.aPixels, target.aPitch * target.aHeight); });
 }
 
@@ -179,7 +179,8 @@ try
     const TToolkit toolkit;
 
     for (auto* timed : {
-             Add("memcpy", Copy),
+             Add("memcpy/1080p", Copy, The1080p),
+             Add("memcpy/2160p", Copy, The2160p),
              Add("ApplyBriConCoefficients", BriCon),
              Add("ApplyAlpha", ApplyAlpha),
              Add("Blend/translucent", Blend),

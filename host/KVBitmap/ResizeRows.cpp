@@ -119,8 +119,10 @@ struct TSums
         const __m256 four = _mm256_castsi256_ps(_mm256_broadcastsi128_si256(LoadHalf(pWeights)));
         const __m256i first = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
         const __m256i second = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-        Even = _mm256_add_epi32(Even, _mm256_madd_epi16(pEvenTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, first))));
-        Odd = _mm256_add_epi32(Odd, _mm256_madd_epi16(pOddTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, second))));
+        Even = _mm256_add_epi32(Even,
+                                _mm256_madd_epi16(pEvenTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, first))));
+        Odd =
+            _mm256_add_epi32(Odd, _mm256_madd_epi16(pOddTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, second))));
     }
 
     AVX2 __m256i Round() const
@@ -157,7 +159,7 @@ AVX2 __m256i LoadTaps(const TSample* pLow, const TSample* pHigh)
                                _mm256_set_m128i(byChannel, byChannel));
 }
 
-// Enlarging takes one pair of taps, and shrinking to half takes two. The filters are far faster when they are compiled
+// Enlarging takes one pair of taps, and shrinking to half takes two. The filters are faster when they are compiled
 // for that number; KnownPairs is 0 for any other.
 
 template <int KnownPairs>
