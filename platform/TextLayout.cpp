@@ -14,7 +14,7 @@ constexpr int TheTooLarge = 1 << 17;
 std::string ToUtf8(std::wstring_view pText)
 {
     std::string result;
-    for (const gunichar character : pText)
+    for (const wchar_t character : pText)
     {
         char bytes[6];
         const bool valid = character != 0 && g_unichar_validate(character);

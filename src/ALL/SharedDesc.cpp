@@ -16,4 +16,4 @@ AT_LOAD(loadSHARED_DESCS) const TVariantDesc TheFontDesc(typeFONT);
 AT_LOAD(loadSHARED_DESCS) const TVariantDesc TheBooleanDesc(typeBOOLEAN);
 AT_LOAD(loadSHARED_DESCS) const TVariantDesc TheTextDesc(typeTEXT);
 
-AT_LOAD(loadVALUES) const TVariant TheUndefinedValue;
+AT_LOAD(loadVALUES) const TVariant TheUndefinedValue{};

@@ -55,8 +55,8 @@ TEST(Icons, AreBuiltOnceAndAllDiffer)
 {
     const TIconGetter getters[] = {
 #define ICON(Name) Get##Name##Icon,
-#include "LIB/Res/IconCmnDllList.h"
-#include "LIB/Res/IconList.h"
+#include "LIB/Res/IconCmnDllList.def"
+#include "LIB/Res/IconList.def"
 #undef ICON
     };
     std::set<std::string> pictures;

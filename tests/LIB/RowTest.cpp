@@ -3,6 +3,7 @@
 
 #include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/translation.h>
 
 #include <span>
 
@@ -24,8 +25,8 @@ wxString NameOf(const wxIcon* pIcon)
 #define ICON(Name)                                                                                                     \
     if (pIcon && picture(pIcon) == picture(Get##Name##Icon()))                                                         \
         return #Name;
-#include "LIB/Res/IconCmnDllList.h"
-#include "LIB/Res/IconList.h"
+#include "LIB/Res/IconCmnDllList.def"
+#include "LIB/Res/IconList.def"
 #undef ICON
     return "none";
 }
@@ -39,6 +40,31 @@ wxString Describe(const TKVStreamRow& pRow)
             params.Add(pRow.GetParam(i)->GetName() + ":" + NameOf(pRow.GetParam(i)->GetIcon()));
     return wxJoin(params, ',');
 }
+
+/// A language in which some labels are written in capitals.
+class TCapitals : public wxTranslationsLoader
+{
+    wxArrayString GetAvailableTranslations(const wxString&) const override { return wxSplit("de", ','); }
+
+    wxMsgCatalog* LoadCatalog(const wxString& pDomain, const wxString&) override
+    {
+        const std::string labels[] = {"Cropping", "Crop Size", "Image Size", "Shape size"};
+
+        // A message catalogue: a header, the length and place of each original and each translation, the texts.
+        constexpr std::uint32_t count = std::size(labels);
+        std::vector<std::uint32_t> words = {0x950412DE, 0, count, 28, 28 + 8 * count, 0, 0};
+        std::string texts;
+        for (const bool translated : {false, true})
+            for (const std::string& label : labels)
+            {
+                words.push_back(label.size());
+                words.push_back(28 + 16 * count + texts.size());
+                texts.append(translated ? wxString(label).Upper().ToStdString() : label).push_back('\0');
+            }
+        texts.insert(0, reinterpret_cast<const char*>(words.data()), 4 * words.size());
+        return wxMsgCatalog::CreateFromData(wxScopedCharBuffer::CreateNonOwned(texts.data(), texts.size()), pDomain);
+    }
+};
 
 } // namespace
 
@@ -151,6 +177,26 @@ TEST_F(Rows, KeepTheirOwnWaysWithOddSetups)
     Set(aTimeline.AddSource(L"Shape"), {{L"Keep proportion", 1}});
     EXPECT_EQ(NameOf(shape.GetParamTypeIcon(4)), "Size");
     EXPECT_EQ(shape.GetParamTypeIcon(6), nullptr);
+}
+
+TEST_F(Rows, TranslateNamesAndLabelsButNotThatOfTheShapesSize)
+{
+    wxTranslations::Set(new wxTranslations);
+    wxTranslations::Get()->SetLoader(new TCapitals);
+    wxTranslations::Get()->SetLanguage("de");
+    EXPECT_TRUE(wxTranslations::Get()->AddCatalog("KVStream"));
+
+    TKVMixerRow& mixer = aTimeline.AddMixer();
+    TKVSourceRow& shape = aTimeline.AddSource(L"Shape");
+    TKVFilterRow& crop = AddFilter(L"cropping", shape);
+    for (TKVStreamRow* row : std::initializer_list<TKVStreamRow*>{&mixer, &shape, &crop})
+        Set(*row, {{L"Keep proportion", 1}});
+    wxTranslations::Set(nullptr);
+
+    EXPECT_EQ(crop.GetName(), "CROPPING");
+    EXPECT_EQ(crop.GetParam(0)->GetName(), "CROP SIZE");
+    EXPECT_EQ(mixer.GetParam(0)->GetName(), "IMAGE SIZE");
+    EXPECT_EQ(shape.GetParam(4)->GetName(), "Shape size");
 }
 
 TEST_F(Rows, ReportCallsThatTheyMustNotReceive)

@@ -45,16 +45,16 @@
         wxASSERT(The##Name##Icon->IsOk());                                                                             \
         return The##Name##Icon;                                                                                        \
     }
-#include "LIB/Res/IconList.h"
+#include "LIB/Res/IconList.def"
 
-#include "LIB/Res/IconCmnDllList.h"
+#include "LIB/Res/IconCmnDllList.def"
 #undef ICON
 
 void FreeAllIcons()
 {
 #define ICON(Name) delete Get##Name##Icon();
-#include "LIB/Res/IconList.h"
+#include "LIB/Res/IconList.def"
 
-#include "LIB/Res/IconCmnDllList.h"
+#include "LIB/Res/IconCmnDllList.def"
 #undef ICON
 }
