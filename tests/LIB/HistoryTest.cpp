@@ -9,6 +9,13 @@ namespace
 
 constexpr int ThePassesPerTree = 100;
 
+// A few seconds' worth.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int TheDefaultPasses = 30000;
+#else
+constexpr int TheDefaultPasses = 150000;
+#endif
+
 int GetSetting(const char* pName, int pDefault)
 {
     const char* const text = std::getenv(pName);
@@ -70,11 +77,13 @@ public:
 
     void Edit()
     {
+        using T = TRandomEditor;
         for (int edits = Pick({0, 1, 1, 1, 2, 3}); edits > 0; --edits)
-            (this->*Pick({&TRandomEditor::EditValue, &TRandomEditor::EditValue, &TRandomEditor::EditValue,
-                          &TRandomEditor::EditValue, &TRandomEditor::UndoValue, &TRandomEditor::UndoValue,
-                          &TRandomEditor::EditSetup, &TRandomEditor::EditMask, &TRandomEditor::EditView,
-                          &TRandomEditor::AddRow, &TRandomEditor::MoveRow, &TRandomEditor::Disturb}))();
+        {
+            const auto ofValues = Pick({&T::EditValue, &T::EditValue, &T::EditValue, &T::UndoValue, &T::ResetValues});
+            const auto other = Pick({&T::EditSetup, &T::EditMask, &T::EditView, &T::AddRow, &T::MoveRow, &T::Disturb});
+            (this->*(OneIn(3) ? other : ofValues))();
+        }
     }
 
     /// True if there was an image to compare.
@@ -112,7 +121,8 @@ private:
     TVariant PickValue(const TVariantDesc& pDesc)
     {
         if (OneIn(16))
-            return Pick<TVariant>({TheNaN, TheInfinity, -TheInfinity, 1e12, -1e12, -50, {}, wxString("50")});
+            return Pick<TVariant>(
+                {TheNaN, TheInfinity, -TheInfinity, 1e12, -1e12, -50, {}, wxString("50"), wxString('\t', 3000)});
         if (OneIn(4))
             return pDesc.Default;
         switch (pDesc.Type)
@@ -130,7 +140,23 @@ private:
         }
     }
 
-    void EditValue() { EditValueOf(*PickRow()); }
+    /// Mostly the one that was edited last: stale state takes a few edits of one row to show.
+    TKVStreamRow& PickRowToEdit()
+    {
+        if (aEdited.expired() || OneIn(5))
+            aEdited = PickRow()->Watch();
+        return *aEdited.lock();
+    }
+
+    void EditValue() { EditValueOf(PickRowToEdit()); }
+
+    /// Back to the defaults, at which most filters pass through.
+    void ResetValues()
+    {
+        const TKVStreamRow& row = PickRowToEdit();
+        for (int i = 0; i < row.GetParamCount(); ++i)
+            row.GetParam(i)->SetValue(row.GetParam(i)->GetDesc().Default);
+    }
 
     void EditValueOf(TKVStreamRow& pRow)
     {
@@ -155,7 +181,7 @@ private:
 
     void EditSetup()
     {
-        if (TKVStreamRow& row = *PickRow(); row.GetSetupCount() > 0)
+        if (TKVStreamRow& row = PickRowToEdit(); row.GetSetupCount() > 0)
         {
             const int index = static_cast<int>(aRandom() % row.GetSetupCount());
             row.SetSetup(index, OneIn(12) ? Pick({TheNaN, TheInfinity, 0.4, -1e12}) : Pick({0, 1}));
@@ -187,7 +213,8 @@ private:
             Pick({L"Shape", L"Shape", L"text-source", L"Pattern", L"Pattern", L"Sizeable mixer", L"cropping",
                   L"cropping", L"Offset", L"Offset", L"resize", L"Brightness Contrast", L"Transparency"});
         TKVStreamRow& row = aTimeline.Add(NewRow(aModule, type), nullptr);
-        EditValueOf(row);
+        for (int i = 0; i < row.GetParamCount() / 2; ++i)
+            EditValueOf(row);
         Attach(row);
     }
 
@@ -238,6 +265,7 @@ private:
     std::size_t aMostRows;
     wxSize aFrame{24, 18};
     int aTime = 0;
+    std::weak_ptr<TKVStreamRow> aEdited;
     std::vector<std::tuple<std::weak_ptr<TKVStreamRow>, int, TVariant>> aUndo;
 };
 
@@ -247,7 +275,7 @@ using History = TEffectTest;
 
 TEST_F(History, NeverShowsInAFrame)
 {
-    const int passes = GetSetting("KV_HISTORY_PASSES", 30000);
+    const int passes = GetSetting("KV_HISTORY_PASSES", TheDefaultPasses);
     int seed = GetSetting("KV_HISTORY_SEED", 1);
     int images = 0;
     for (int done = 0; done < passes; done += ThePassesPerTree, ++seed)

@@ -113,10 +113,13 @@ TEST_F(Mixer, IsTransparentWhenItsSourceOnlyTouchesTheBorder)
 TEST_F(Mixer, IgnoresASourceAtTheEndOfTheRange)
 {
     TKVFilterRow& offset = AddFilter(L"Offset", AddOpaque({50, 50}, 1));
-    AddOpaque({10, 10}, 2);
+    TKVSourceRow& near = AddOpaque({10, 10}, 2);
     for (const double far : {1e12, -1e12})
     {
         Set(offset, {{L"Horizontal Offset", far}});
+        near.Detach();
+        EXPECT_EQ(Render(aMixer).GetResult(aMixer), renderINVALID);
+        near.AttachParent(&aMixer, nullptr);
         Render(aMixer);
         EXPECT_TRUE(Shows(Image(), Layer({15, 10, 10, 10}, 2)));
     }

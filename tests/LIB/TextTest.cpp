@@ -97,7 +97,9 @@ TEST_F(Text, KeepsInkThatOverhangs)
 TEST_F(Text, WrapsAtWordsAndDrawsTheLinesThatItMeasured)
 {
     const wxString words = "The quick brown fox jumps over an extraordinarily lazy dog";
+    WrapAt(1e12); // Before there is any surface.
     const wxSize longest = SizeOf("extraordinarily");
+    Set(aRow, {{L"Wrap Text", 0}});
     const wxSize unwrapped = SizeOf(words);
     const int ink = Ink().second;
     for (int width = 1; width < unwrapped.x; width += 7)
