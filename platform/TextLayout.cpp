@@ -6,6 +6,7 @@ namespace
 {
 
 constexpr double TheDotsPerInch = 96;
+constexpr std::wstring_view TheBlanks = L" \t";
 
 /// Well beyond any surface, and well within Pango's range of two million pixels.
 constexpr int TheTooLarge = 1 << 17;
@@ -39,7 +40,8 @@ std::vector<std::size_t> FindBreaks(std::wstring_view pParagraph)
     pango_get_log_attrs(ToUtf8(pParagraph).c_str(), -1, -1, pango_language_get_default(), attributes.data(),
                         static_cast<int>(attributes.size()));
     std::vector<std::size_t> breaks;
-    for (std::size_t i = 1; i < pParagraph.size(); ++i)
+    const std::size_t indent = std::min(pParagraph.find_first_not_of(TheBlanks), pParagraph.size()); // It is no word.
+    for (std::size_t i = indent + 1; i < pParagraph.size(); ++i)
         if (attributes[i].is_line_break)
             breaks.push_back(i);
     breaks.push_back(pParagraph.size());
@@ -48,12 +50,12 @@ std::vector<std::size_t> FindBreaks(std::wstring_view pParagraph)
 
 std::wstring_view WithoutTrailingBlanks(std::wstring_view pText)
 {
-    return pText.substr(0, pText.find_last_not_of(L" \t") + 1);
+    return pText.substr(0, pText.find_last_not_of(TheBlanks) + 1);
 }
 
 } // namespace
 
-TTextLayout::TTextLayout(const PangoFontDescription& pFont, std::wstring_view pText, int pWrapWidth)
+TTextLayout::TTextLayout(const PangoFontDescription& pFont, std::wstring_view pText, std::optional<int> pWrapWidth)
     : aContext(pango_font_map_create_context(pango_cairo_font_map_get_default())),
       aLayout(pango_layout_new(aContext.get())),
       aSafeLength(std::max(1, TheTooLarge / 2 / std::max(1, pango_font_description_get_size(&pFont) / PANGO_SCALE)))
@@ -69,8 +71,13 @@ TTextLayout::TTextLayout(const PangoFontDescription& pFont, std::wstring_view pT
     pango_layout_set_auto_dir(aLayout.get(), false);
 
     BreakText(pText, pWrapWidth);
-    if (aWidth > pWrapWidth)
-        BreakText(pText, aWidth);
+    // Until the lines are those of their own width. A second round is nearly always the last, but a longer line is not
+    // in every script a wider one.
+    for (int round = 0; round < 8 && pWrapWidth && *pWrapWidth != aWidth && !IsTooLarge(); ++round)
+    {
+        pWrapWidth = aWidth;
+        BreakText(pText, pWrapWidth);
+    }
 }
 
 void TTextLayout::Draw(cairo_t* pCairo, std::optional<int> pCenterIn)
@@ -84,7 +91,7 @@ void TTextLayout::Draw(cairo_t* pCairo, std::optional<int> pCenterIn)
     }
 }
 
-void TTextLayout::BreakText(std::wstring_view pText, int pWrapWidth)
+void TTextLayout::BreakText(std::wstring_view pText, std::optional<int> pWrapWidth)
 {
     aLines.clear();
     aWidth = aTop = aBottom = 0;
@@ -98,10 +105,10 @@ void TTextLayout::BreakText(std::wstring_view pText, int pWrapWidth)
     }
 }
 
-void TTextLayout::BreakParagraph(std::wstring_view pParagraph, int pWrapWidth)
+void TTextLayout::BreakParagraph(std::wstring_view pParagraph, std::optional<int> pWrapWidth)
 {
     const PangoDirection direction = FindDirection(pParagraph);
-    if (pWrapWidth == theNoWrap)
+    if (!pWrapWidth)
         return AddLine(Measure(pParagraph, direction));
 
     const std::vector<std::size_t> breaks = FindBreaks(pParagraph);
@@ -109,7 +116,7 @@ void TTextLayout::BreakParagraph(std::wstring_view pParagraph, int pWrapWidth)
     const auto lineUpTo = [&](std::size_t pEnd) {
         return Measure(WithoutTrailingBlanks(pParagraph.substr(start, pEnd - start)), direction);
     };
-    const auto fits = [&](std::size_t pEnd) { return lineUpTo(pEnd).Box.width <= pWrapWidth; };
+    const auto fits = [&](std::size_t pEnd) { return lineUpTo(pEnd).Box.width <= *pWrapWidth; };
 
     // A line takes one word, and as many more as fit. Doubling the stride keeps a long line from costing its square.
     for (auto last = breaks.begin(); last != breaks.end() && !IsTooLarge(); start = *last++)

@@ -5,21 +5,18 @@
 
 #include <pango/pangocairo.h>
 
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// Pango shapes each line, but the lines are broken here, by the very measure that gives the size. So a text laid out
+/// Pango shapes each line, but the lines are broken here, by the very measure that gives the size. A text laid out
 /// again at its own measured width has the same lines, which is how drawing agrees with measuring.
 class TTextLayout
 {
 public:
-    static constexpr int theNoWrap = std::numeric_limits<int>::max();
-
     /// A word that is wider than pWrapWidth takes its place as the width to wrap at.
-    TTextLayout(const PangoFontDescription& pFont, std::wstring_view pText, int pWrapWidth);
+    TTextLayout(const PangoFontDescription& pFont, std::wstring_view pText, std::optional<int> pWrapWidth);
 
     /// In pixels. Of a text that is far too large for any surface, only so much is measured as shows that.
     int GetWidth() const { return aWidth; }
@@ -38,8 +35,8 @@ private:
         int Advance = 0;      ///< Down to the next line.
     };
 
-    void BreakText(std::wstring_view pText, int pWrapWidth);
-    void BreakParagraph(std::wstring_view pParagraph, int pWrapWidth);
+    void BreakText(std::wstring_view pText, std::optional<int> pWrapWidth);
+    void BreakParagraph(std::wstring_view pParagraph, std::optional<int> pWrapWidth);
     void AddLine(TLine pLine);
     bool IsTooLarge() const;
 

@@ -27,7 +27,7 @@ int DrawTextW(HDC pDC, const wchar_t* pText, int pLength, RECT* pRect, unsigned 
 
     const int width = pRect->right - pRect->left;
     TTextLayout layout(*pDC->GetFont().GetNativeFontInfo()->description, std::wstring_view(pText, pLength),
-                       pFormat & DT_WORDBREAK ? width : TTextLayout::theNoWrap);
+                       pFormat & DT_WORDBREAK ? std::optional(width) : std::nullopt);
     if (pFormat & DT_CALCRECT)
     {
         pRect->right = pRect->left + layout.GetWidth();

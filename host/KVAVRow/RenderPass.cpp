@@ -137,7 +137,7 @@ private:
         // Set beforehand, since an exception may come after the stream has marked itself.
         const bool owesImage = std::exchange(aHistory.Unfinished, true);
         aResult = pStream.SetRenderContext(this);
-        aHasGeometry = aResult != renderNO_VALUE;
+        aHasGeometry = aResult != renderNO_VALUE && aResult != renderINVALID; // These leave that of an earlier pass.
         if (owesImage && aResult == renderVALID)
             dynamic_cast<TKVVideoStream&>(pStream).MarkChanged(this);
 
@@ -196,7 +196,7 @@ std::unique_ptr<TSizeData> TKVRenderPass::FillSizeHandle(const TKVStreamRow& pRo
         return nullptr;
     std::unique_ptr<TSizeData> data = factory->CreateSizeHandle(firstParam);
     pRow.GetStream()->FillSizeHandle(data.get(), context);
-    // A filter without a source fills in nothing, and no drag can be measured against that.
+    // A filter without a source, or a frame without pixels: no drag can be measured against that.
     return data->RefSize.x > 0 && data->RefSize.y > 0 ? std::move(data) : nullptr;
 }
 

@@ -195,6 +195,17 @@ TEST_F(Offset, IsMarkedWhenTheFrameMovesItButNotForPassingThrough)
     EXPECT_EQ(Output().GetPosition(), wxSize(400, 0));
 }
 
+TEST_F(Offset, ReportsASourceThatIsSwappedWithinAPass)
+{
+    TKVSourceRow& source = AddPattern({32, 24});
+    const TKVFilterRow& offset = AddFilter(L"Offset", source, {{L"Vertical Offset", 10}});
+    Render(source);
+    source.InitNewRow();
+    EXPECT_EQ(AssertionsOf([&] { EXPECT_EQ(aPass->FillSizeHandle(offset)->RefSize, wxSize(672, 504)); }),
+              "src/LIB/Str/VideoStream/OffsetStream.cpp getRefSize: Assert failure "
+              "(pContext->GetSubStream(filterSourceMAIN, true) != aSubStream)");
+}
+
 TEST_F(Resize, ScalesSizeAndPosition)
 {
     TKVSourceRow& source = AddPattern({641, 48}, nullptr, {{L"X", 101}, {L"Y", -51}, {L"Opaque", 1}});

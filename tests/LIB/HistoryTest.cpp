@@ -63,14 +63,19 @@ void ExpectSameFrame(const IKVVideoStream* pActual, const IKVVideoStream* pExpec
     EXPECT_TRUE(Shows(image, [&](int pX, int pY) { return pExpected->GetBitmap()->GetRow(pY)[pX] | promised; }));
 }
 
-/// A tree, and a user who edits it at random.
+/// A tree, and a user who edits it at random. Each has habits of its own: with few rows, few values and few other
+/// edits, the rare sequences of values come up; with many, the rare combinations of effects.
 class TRandomEditor
 {
 public:
     TRandomEditor(const TKVModule& pModule, unsigned pSeed)
         : aModule(pModule), aTimeline(pModule), aRoot(aTimeline.AddMixer()), aRandom(pSeed),
-          aMostRows(Pick({3, 4, 6, 10, 16})) // In a small tree the same row is edited again and again.
+          aMostRows(Pick({3, 3, 4, 6, 10, 16})), aOtherEditOdds(Pick({2, 3, 30})), aPercents(Pick({1, 2, 12}))
     {
+        for (double& percent : aPercents)
+            percent = Pick({0, 25, 50, 50, 75, 100, 101, 104, 150, -25});
+        // Something in which a wrong strip or a wrong place shows.
+        Set(aTimeline.Add(NewPatternRow(), &aRoot), {{L"Width", 12}, {L"Height", 9}, {L"X", Pick({0, 5, 31})}});
         while (aTimeline.GetRows().size() < aMostRows)
             AddRow();
     }
@@ -82,7 +87,7 @@ public:
         {
             const auto ofValues = Pick({&T::EditValue, &T::EditValue, &T::EditValue, &T::UndoValue, &T::ResetValues});
             const auto other = Pick({&T::EditSetup, &T::EditMask, &T::EditView, &T::AddRow, &T::MoveRow, &T::Disturb});
-            (this->*(OneIn(3) ? other : ofValues))();
+            (this->*(OneIn(aOtherEditOdds) ? other : ofValues))();
         }
     }
 
@@ -136,7 +141,7 @@ private:
         case typeINTEGER:
             return Pick({0, 1, 6, 12, 24, 31});
         default:
-            return Pick<double>({0, 0, 25, 50, 50, 75, 100, 100, 101, 104, 150, -25});
+            return aPercents[aRandom() % aPercents.size()];
         }
     }
 
@@ -263,6 +268,8 @@ private:
     TKVMixerRow& aRoot;
     std::mt19937 aRandom;
     std::size_t aMostRows;
+    unsigned aOtherEditOdds;
+    std::vector<double> aPercents;
     wxSize aFrame{24, 18};
     int aTime = 0;
     std::weak_ptr<TKVStreamRow> aEdited;

@@ -37,6 +37,7 @@ TEST_F(Shape, ComesBackFromWhatCannotBeDrawn)
         Render(shape);
         Set(shape, {{label, value}});
         EXPECT_EQ(Render(shape).GetResult(shape), result) << wxString(label);
+        EXPECT_EQ(aPass->FillSizeHandle(shape) != nullptr, result == renderEMPTY);
         Set(shape, {{L"Shape", 0}, {L"Shape width", {}}, {L"Shape height", {}}, {L"Shape colour", {}}});
         Render(shape);
         EXPECT_EQ(Size(), aFrame);

@@ -116,8 +116,10 @@ TEST_F(Text, WrapsAtWordsAndDrawsTheLinesThatItMeasured)
     for (const double width : {unwrapped.x + 0.0, 40000.0, 1e12})
     {
         WrapAt(width);
-        EXPECT_EQ(SizeOf(words), unwrapped);
+        EXPECT_EQ(SizeOf(words + "    "), unwrapped);
     }
+    WrapAt(5);
+    EXPECT_EQ(SizeOf("  indented").y, unwrapped.y);
 }
 
 TEST_F(Text, EachDetailOfTheFontChangesTheImage)

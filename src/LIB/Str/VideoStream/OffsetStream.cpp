@@ -78,7 +78,7 @@ int TKVOffsetVideoStream::ComputeUpdate(const TUpdateData& pData) const
 wxSize TKVOffsetVideoStream::getRefSize(IKVRenderContext* pContext) const
 {
     if (pContext->GetSubStream(filterSourceMAIN, true) != aSubStream)
-        wxFAIL_MSG("pContext->GetSubStream(filterSourceMAIN, true) != aSubStream");
+        wxFAIL_COND_MSG(Assert failure, "pContext->GetSubStream(filterSourceMAIN, true) != aSubStream");
     const TBitmap& image = *GetBitmap();
     return {SaturateToInt(static_cast<double>(pContext->GetWidth()) + image.aWidth),
             SaturateToInt(static_cast<double>(pContext->GetHeight()) + image.aHeight)};
