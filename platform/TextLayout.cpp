@@ -71,9 +71,7 @@ TTextLayout::TTextLayout(const PangoFontDescription& pFont, std::wstring_view pT
     pango_layout_set_auto_dir(aLayout.get(), false);
 
     BreakText(pText, pWrapWidth);
-    // Until the lines are those of their own width. A second round is nearly always the last, but a longer line is not
-    // in every script a wider one.
-    for (int round = 0; round < 8 && pWrapWidth && *pWrapWidth != aWidth && !IsTooLarge(); ++round)
+    while (pWrapWidth && aWidth > *pWrapWidth && !IsTooLarge())
     {
         pWrapWidth = aWidth;
         BreakText(pText, pWrapWidth);
@@ -116,7 +114,15 @@ void TTextLayout::BreakParagraph(std::wstring_view pParagraph, std::optional<int
     const auto lineUpTo = [&](std::size_t pEnd) {
         return Measure(WithoutTrailingBlanks(pParagraph.substr(start, pEnd - start)), direction);
     };
-    const auto fits = [&](std::size_t pEnd) { return lineUpTo(pEnd).Box.width <= *pWrapWidth; };
+    const auto fits = [&](std::size_t pEnd) {
+        // Whatever fits counts toward the width, kept or not, so that every test comes out the same at that width.
+        // In some scripts a longer line can be narrower.
+        const int width = lineUpTo(pEnd).Box.width;
+        if (width > *pWrapWidth)
+            return false;
+        aWidth = std::max(aWidth, width);
+        return true;
+    };
 
     // A line takes one word, and as many more as fit. Doubling the stride keeps a long line from costing its square.
     for (auto last = breaks.begin(); last != breaks.end() && !IsTooLarge(); start = *last++)
