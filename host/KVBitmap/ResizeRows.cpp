@@ -117,12 +117,10 @@ struct TSums
     AVX2 void Add(__m256i pEvenTaps, __m256i pOddTaps, const TWeightPair* pWeights)
     {
         const __m256 four = _mm256_castsi256_ps(_mm256_broadcastsi128_si256(LoadHalf(pWeights)));
-        const __m256i first = _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2);
-        const __m256i second = _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3);
-        Even = _mm256_add_epi32(Even,
-                                _mm256_madd_epi16(pEvenTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, first))));
-        Odd =
-            _mm256_add_epi32(Odd, _mm256_madd_epi16(pOddTaps, _mm256_castps_si256(_mm256_permutevar_ps(four, second))));
+        const __m256 even = _mm256_permutevar_ps(four, _mm256_setr_epi32(0, 0, 0, 0, 2, 2, 2, 2));
+        const __m256 odd = _mm256_permutevar_ps(four, _mm256_setr_epi32(1, 1, 1, 1, 3, 3, 3, 3));
+        Even = _mm256_add_epi32(Even, _mm256_madd_epi16(pEvenTaps, _mm256_castps_si256(even)));
+        Odd = _mm256_add_epi32(Odd, _mm256_madd_epi16(pOddTaps, _mm256_castps_si256(odd)));
     }
 
     AVX2 __m256i Round() const
