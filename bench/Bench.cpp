@@ -42,10 +42,13 @@ double Median(std::vector<double> pValues)
     return *middle;
 }
 
+/// Not a lambda: as a template's default argument, one makes clang-tidy 14 crash in some runs.
+void PrepareNothing() {}
+
 /// Reports the median time of the action over that of the yardstick. The two take turns, in bursts, so that each runs
 /// with a warm cache and both suffer the same neighbours.
 void Compare(benchmark::State& pState, const char* pUnit, const auto& pYardstick, const auto& pAction,
-             const std::function<void()>& pPrepare)
+             const std::function<void()>& pPrepare = PrepareNothing)
 {
     std::vector<double> yardstick;
     std::vector<double> action;
@@ -59,8 +62,8 @@ void Compare(benchmark::State& pState, const char* pUnit, const auto& pYardstick
     pState.counters[pUnit] = Median(action) / Median(yardstick);
 }
 
-void CompareWithCopy(
-    benchmark::State& pState, const auto& pAction, const std::function<void()>& pPrepare = [] {})
+void CompareWithCopy(benchmark::State& pState, const auto& pAction,
+                     const std::function<void()>& pPrepare = PrepareNothing)
 {
     static const TRandomImage TheFrom(The1080p);
     static const TRandomImage TheTo(The1080p);
@@ -135,7 +138,7 @@ void CoveredPass(benchmark::State& pState)
             TKVRenderPass(mixer, The1080p, 0);
         };
     };
-    Compare(pState, "of one shape", passOver(1), passOver(8), [] {});
+    Compare(pState, "of one shape", passOver(1), passOver(8));
 }
 
 void ScenePass(benchmark::State& pState, const wxSize& pSize)
