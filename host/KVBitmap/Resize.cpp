@@ -109,36 +109,57 @@ public:
         aSourceRow = TSampleBuffer(aSourceWidth + 2 * aPairsAcross);
     }
 
+    /// Takes the source for opaque, until a row proves otherwise.
     void Draw()
     {
+        const int done = DrawRows(0, &TStrip::FilterOpaqueAcross, &TStrip::FilterOpaqueDown);
+        DrawRows(done, &TStrip::FilterWeightedAcross, &TStrip::FilterWeightedDown);
+    }
+
+private:
+    /// Draws target rows until pAcross refuses a source row, and returns the first that it did not draw.
+    int DrawRows(int pTop, auto pAcross, auto pDown)
+    {
         int nextRow = 0;
-        for (int y = 0; y < aTarget.aHeight; ++y)
+        for (int y = pTop; y < aTarget.aHeight; ++y)
         {
             const TTaps taps = ComputeTaps(y, aSource.aHeight, aTarget.aHeight);
-            for (; nextRow < taps.Start + taps.Count; ++nextRow)
-                FilterAcross(nextRow);
+            for (nextRow = std::max(nextRow, taps.Start); nextRow < taps.Start + taps.Count; ++nextRow)
+                if (!(this->*pAcross)(aSource.GetRow(nextRow) + aSourceLeft, GetRingRow(nextRow)))
+                    return y;
 
             std::array<const TSample*, 2 * TheMaxPairs> rows;
             for (int i = 0; i < 2 * taps.GetPairCount(); ++i)
                 rows[i] = GetRingRow(taps.Start + i);
-            aRows.FilterDown(rows.data(), taps.Weights.data(), taps.GetPairCount(), aMixed.Get(), aWidth);
-            aRows.Unpremultiply(aMixed.Get(), aTarget.GetRow(y) + aLeft, aWidth);
+            (this->*pDown)(rows.data(), taps, aTarget.GetRow(y) + aLeft);
         }
+        return aTarget.aHeight;
     }
 
-private:
-    void FilterAcross(int pSourceRow)
+    bool FilterOpaqueAcross(const TPixel* pPixels, TSample* pSamples)
     {
-        const TPixel* const pixels = aSource.GetRow(pSourceRow) + aSourceLeft;
-        TSample* const target = GetRingRow(pSourceRow);
-        const TRowFilter filter{aStarts.data(), aWeights.data(), aPairsAcross};
-        const int done = aRows.FilterOpaqueAcross(pixels, aSourceWidth, filter, target, aWidth);
-        if (done == aWidth)
-            return;
-        const int first = aStarts[done];
-        aRows.Premultiply(pixels + first, aSourceRow.Get() + first, aSourceWidth - first);
-        aRows.FilterAcross(aSourceRow.Get(), filter.From(done), target + done, aWidth - done);
+        return aRows.FilterOpaqueAcross(pPixels, aSourceWidth, GetFilter(), pSamples, aWidth);
     }
+
+    void FilterOpaqueDown(const TSample* const* pRows, const TTaps& pTaps, TPixel* pPixels)
+    {
+        aRows.FilterOpaqueDown(pRows, pTaps.Weights.data(), pTaps.GetPairCount(), pPixels, aWidth);
+    }
+
+    bool FilterWeightedAcross(const TPixel* pPixels, TSample* pSamples)
+    {
+        aRows.Premultiply(pPixels, aSourceRow.Get(), aSourceWidth);
+        aRows.FilterAcross(aSourceRow.Get(), GetFilter(), pSamples, aWidth);
+        return true;
+    }
+
+    void FilterWeightedDown(const TSample* const* pRows, const TTaps& pTaps, TPixel* pPixels)
+    {
+        aRows.FilterDown(pRows, pTaps.Weights.data(), pTaps.GetPairCount(), aMixed.Get(), aWidth);
+        aRows.Unpremultiply(aMixed.Get(), pPixels, aWidth);
+    }
+
+    TRowFilter GetFilter() const { return {aStarts.data(), aWeights.data(), aPairsAcross}; }
 
     TSample* GetRingRow(int pSourceRow) { return aRing.Get() + pSourceRow % aRingSize * aPaddedWidth; }
 

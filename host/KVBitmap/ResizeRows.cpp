@@ -13,6 +13,24 @@ namespace
 constexpr int TheBias = 32768;
 constexpr int TheHalfWeight = 1 << (TheWeightBits - 1);
 
+constexpr int TheOpaqueBits = 7;
+constexpr int TheOpaqueAlpha = 255 << TheOpaqueBits;
+
+/// Sums across are truncated to opaque samples, so that one level of transparency in one tap shows in their alpha.
+constexpr int TheSurplusBits = TheWeightBits - TheOpaqueBits;
+
+/// Down, each product is rounded by 15 bits to stay within 16, and keeps these below a whole level.
+constexpr int TheProductBits = TheOpaqueBits + TheWeightBits - 15;
+
+/// The 64 roundings of the longest filter add up to between -31 and 32. Starting one short of half a level keeps both
+/// ends within the level, so a flat colour stays flat.
+constexpr int TheProductRounding = (1 << (TheProductBits - 1)) - 1;
+
+std::int16_t GetWeight(const TWeightPair* pWeights, int pTap)
+{
+    return pTap % 2 == 0 ? pWeights[pTap / 2].First : pWeights[pTap / 2].Second;
+}
+
 namespace Portable
 {
 
@@ -50,19 +68,12 @@ void FilterAcross(const TSample* pSource, const TRowFilter& pFilter, TSample* pT
 {
     for (int i = 0; i < pCount; ++i)
     {
-        const int inBlock = i % TheBlockSize;
-        const TWeightPair* weights = pFilter.Weights + (i - inBlock) * pFilter.PairCount + inBlock;
         const TSample* source = pSource + pFilter.Starts[i];
         TSum sum;
         for (int pair = 0; pair < pFilter.PairCount; ++pair)
-            sum.Add(source[2 * pair], source[2 * pair + 1], weights[pair * TheBlockSize]);
+            sum.Add(source[2 * pair], source[2 * pair + 1], pFilter.GetWeights(i, pair));
         pTarget[i] = sum.Round();
     }
-}
-
-int FilterOpaqueAcross(const TPixel*, int, const TRowFilter&, TSample*, int)
-{
-    return 0;
 }
 
 void FilterDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TSample* pTarget, int pCount)
@@ -91,6 +102,44 @@ void Unpremultiply(const TSample* pSamples, TPixel* pPixels, int pCount)
     }
 }
 
+bool FilterOpaqueAcross(const TPixel* pSource, int pSourceCount, const TRowFilter& pFilter, TSample* pTarget,
+                        int pCount)
+{
+    const auto widen = [&](int pIndex) {
+        const TPixel pixel = pSource[std::min(pIndex, pSourceCount - 1)]; // Taps beyond the row have no weight.
+        TSample sample;
+        for (int c = 0; c < 4; ++c)
+            sample.Channels[c] = static_cast<std::int16_t>(pixel >> 8 * c & 0xFF);
+        return sample;
+    };
+    for (int i = 0; i < pCount; ++i)
+    {
+        TSum sum;
+        for (int pair = 0, tap = pFilter.Starts[i]; pair < pFilter.PairCount; ++pair, tap += 2)
+            sum.Add(widen(tap), widen(tap + 1), pFilter.GetWeights(i, pair));
+        for (int c = 0; c < 4; ++c)
+            pTarget[i].Channels[c] = static_cast<std::int16_t>(sum.Channels[c] >> TheSurplusBits);
+        if (pTarget[i].Channels[3] != TheOpaqueAlpha)
+            return false;
+    }
+    return true;
+}
+
+void FilterOpaqueDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TPixel* pTarget,
+                      int pCount)
+{
+    for (int i = 0; i < pCount; ++i)
+    {
+        int sums[4] = {};
+        for (int row = 0; row < 2 * pPairCount; ++row)
+            for (int c = 0; c < 4; ++c)
+                sums[c] += (pRows[row][i].Channels[c] * GetWeight(pWeights, row) + (1 << 14)) >> 15;
+        pTarget[i] = 0;
+        for (int c = 0; c < 4; ++c)
+            pTarget[i] |= static_cast<TPixel>((sums[c] + TheProductRounding) >> TheProductBits) << 8 * c;
+    }
+}
+
 } // namespace Portable
 
 // A vector holds four samples, or two sums.
@@ -100,6 +149,12 @@ namespace Avx2
 AVX2 __m256i FlipBias(__m256i pSamples)
 {
     return _mm256_xor_si256(pSamples, _mm256_set1_epi16(-TheBias));
+}
+
+/// Stores eight pixels that were packed from two vectors of samples, which leaves the middle pairs swapped.
+AVX2 void StorePixels(TPixel* pTo, __m256i pPixels)
+{
+    Store(pTo, _mm256_permute4x64_epi64(pPixels, _MM_SHUFFLE(3, 1, 2, 0)));
 }
 
 /// The sums of four pixels: the first and third in one vector, the second and fourth in the other.
@@ -160,6 +215,11 @@ AVX2 __m256i LoadTaps(const TSample* pLow, const TSample* pHigh)
 // Enlarging takes one pair of taps, and shrinking to half takes two. The filters are faster when they are compiled
 // for that number; KnownPairs is 0 for any other.
 
+int ToKnownPairs(int pPairCount)
+{
+    return pPairCount <= 2 ? pPairCount : 0;
+}
+
 template <int KnownPairs>
 AVX2 void FilterAcrossWith(const TSample* pSource, TRowFilter pFilter, TSample* pTarget, int pCount)
 {
@@ -179,37 +239,61 @@ AVX2 void FilterAcrossWith(const TSample* pSource, TRowFilter pFilter, TSample* 
     }
 }
 
-/// Sums of opaque pixels to sums of their samples.
-AVX2 __m256i WeightAsOpaque(__m256i pSums)
-{
-    return _mm256_sub_epi32(_mm256_mullo_epi32(pSums, _mm256_set1_epi32(255)),
-                            _mm256_set1_epi32(TheBias << TheWeightBits));
-}
-
-/// Up to four taps are a single load of the pixels themselves.
+/// A single load of the pixels themselves serves two pairs of taps.
 template <int KnownPairs>
-AVX2 int FilterOpaqueAcrossWith(const TPixel* pSource, int pSourceCount, TRowFilter pFilter, TSample* pTarget,
-                                int pCount)
+AVX2 bool FilterOpaqueAcrossWith(const TPixel* pSource, int pSourceCount, TRowFilter pFilter, TSample* pTarget,
+                                 int pCount)
 {
-    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(TheAlphaMask));
+    const int pairCount = KnownPairs != 0 ? KnownPairs : pFilter.PairCount;
     const __m256i firstPair =
         _mm256_broadcastsi128_si256(_mm_setr_epi8(0, -1, 4, -1, 1, -1, 5, -1, 2, -1, 6, -1, 3, -1, 7, -1));
     const __m256i pairs[] = {firstPair, firstPair | _mm256_set1_epi8(8)};
+    const __m256i opaque = _mm256_set1_epi64x(std::int64_t{TheOpaqueAlpha} << 48);
+    const int lastStart = pSourceCount - (pairCount + 1) / 2 * 4;
+    const TWeightPair* weights = pFilter.Weights;
+    __m256i common = opaque;
     int i = 0;
-    for (; i + TheBlockSize <= pCount && pFilter.Starts[i + 3] + 4 <= pSourceCount; i += TheBlockSize)
+    for (; i + TheBlockSize <= pCount && pFilter.Starts[i + 3] <= lastStart; i += TheBlockSize)
     {
         const int* const starts = pFilter.Starts + i;
-        const __m256i even = _mm256_set_m128i(LoadHalf(pSource + starts[2]), LoadHalf(pSource + starts[0]));
-        const __m256i odd = _mm256_set_m128i(LoadHalf(pSource + starts[3]), LoadHalf(pSource + starts[1]));
         TSums sums;
-        for (int pair = 0; pair < KnownPairs; ++pair)
-            sums.Add(_mm256_shuffle_epi8(even, pairs[pair]), _mm256_shuffle_epi8(odd, pairs[pair]),
-                     pFilter.Weights + i * KnownPairs + pair * TheBlockSize);
-        Store(pTarget + i, TSums{WeightAsOpaque(sums.Even), WeightAsOpaque(sums.Odd)}.Round());
-        if (!_mm256_testc_si256(even & odd, alphaMask)) // Last, or the compiler keeps the constants in the loop.
-            break;
+        for (int pair = 0; pair < pairCount; ++pair, weights += TheBlockSize)
+        {
+            const TPixel* const taps = pSource + pair / 2 * 4;
+            const __m256i even = _mm256_set_m128i(LoadHalf(taps + starts[2]), LoadHalf(taps + starts[0]));
+            const __m256i odd = _mm256_set_m128i(LoadHalf(taps + starts[3]), LoadHalf(taps + starts[1]));
+            sums.Add(_mm256_shuffle_epi8(even, pairs[pair % 2]), _mm256_shuffle_epi8(odd, pairs[pair % 2]), weights);
+        }
+        const __m256i samples = _mm256_packs_epi32(_mm256_srai_epi32(sums.Even, TheSurplusBits),
+                                                   _mm256_srai_epi32(sums.Odd, TheSurplusBits));
+        Store(pTarget + i, samples);
+        common &= samples;
     }
-    return i;
+    return _mm256_testc_si256(common, opaque) &&
+           Portable::FilterOpaqueAcross(pSource, pSourceCount, pFilter.From(i), pTarget + i, pCount - i);
+}
+
+template <int KnownPairs>
+AVX2 void FilterOpaqueDownWith(const TSample* const* __restrict pRows, const TWeightPair* __restrict pWeights,
+                               int pPairCount, TPixel* __restrict pTarget, int pCount)
+{
+    const int pairCount = KnownPairs != 0 ? KnownPairs : pPairCount;
+    if (pCount < 8)
+        return Portable::FilterOpaqueDown(pRows, pWeights, pairCount, pTarget, pCount);
+    for (int next = 0; next < pCount; next += 8)
+    {
+        const int i = std::min(next, pCount - 8); // The last eight may overlap those before them.
+        __m256i low = _mm256_set1_epi16(TheProductRounding);
+        __m256i high = low;
+        for (int row = 0; row < 2 * pairCount; ++row)
+        {
+            const __m256i weight = _mm256_set1_epi16(GetWeight(pWeights, row));
+            low = _mm256_add_epi16(low, _mm256_mulhrs_epi16(Load(pRows[row] + i), weight));
+            high = _mm256_add_epi16(high, _mm256_mulhrs_epi16(Load(pRows[row] + i + 4), weight));
+        }
+        StorePixels(pTarget + i, _mm256_packus_epi16(_mm256_srli_epi16(low, TheProductBits),
+                                                     _mm256_srli_epi16(high, TheProductBits)));
+    }
 }
 
 template <int KnownPairs>
@@ -233,19 +317,27 @@ AVX2 void FilterDownWith(const TSample* const* __restrict pRows, const TWeightPa
 void FilterAcross(const TSample* pSource, const TRowFilter& pFilter, TSample* pTarget, int pCount)
 {
     constexpr std::array forms{FilterAcrossWith<0>, FilterAcrossWith<1>, FilterAcrossWith<2>};
-    forms[pFilter.PairCount <= 2 ? pFilter.PairCount : 0](pSource, pFilter, pTarget, pCount);
+    forms[ToKnownPairs(pFilter.PairCount)](pSource, pFilter, pTarget, pCount);
 }
 
-int FilterOpaqueAcross(const TPixel* pSource, int pSourceCount, const TRowFilter& pFilter, TSample* pTarget, int pCount)
+bool FilterOpaqueAcross(const TPixel* pSource, int pSourceCount, const TRowFilter& pFilter, TSample* pTarget,
+                        int pCount)
 {
-    constexpr std::array forms{FilterOpaqueAcrossWith<1>, FilterOpaqueAcrossWith<2>};
-    return pFilter.PairCount <= 2 ? forms[pFilter.PairCount - 1](pSource, pSourceCount, pFilter, pTarget, pCount) : 0;
+    constexpr std::array forms{FilterOpaqueAcrossWith<0>, FilterOpaqueAcrossWith<1>, FilterOpaqueAcrossWith<2>};
+    return forms[ToKnownPairs(pFilter.PairCount)](pSource, pSourceCount, pFilter, pTarget, pCount);
+}
+
+void FilterOpaqueDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TPixel* pTarget,
+                      int pCount)
+{
+    constexpr std::array forms{FilterOpaqueDownWith<0>, FilterOpaqueDownWith<1>, FilterOpaqueDownWith<2>};
+    forms[ToKnownPairs(pPairCount)](pRows, pWeights, pPairCount, pTarget, pCount);
 }
 
 void FilterDown(const TSample* const* pRows, const TWeightPair* pWeights, int pPairCount, TSample* pTarget, int pCount)
 {
     constexpr std::array forms{FilterDownWith<0>, FilterDownWith<1>, FilterDownWith<2>};
-    forms[pPairCount <= 2 ? pPairCount : 0](pRows, pWeights, pPairCount, pTarget, pCount);
+    forms[ToKnownPairs(pPairCount)](pRows, pWeights, pPairCount, pTarget, pCount);
 }
 
 /// Rounds a channel of eight samples, times a scale, and shifts it to its place in a pixel.
@@ -281,7 +373,7 @@ AVX2 void Unpremultiply(const TSample* pSamples, TPixel* pPixels, int pCount)
         const bool opaque = _mm256_testz_si256(_mm256_min_epu16(low, high) ^ full, alphaOnly);
         const __m256i pixels =
             opaque ? _mm256_packus_epi16(DivideBy255(low), DivideBy255(high)) : UnpremultiplyTranslucent(low, high);
-        Store(pPixels + i, _mm256_permute4x64_epi64(pixels, _MM_SHUFFLE(3, 1, 2, 0)));
+        StorePixels(pPixels + i, pixels);
     }
     Portable::Unpremultiply(pSamples + i, pPixels + i, pCount - i);
 }
@@ -292,10 +384,10 @@ AVX2 void Unpremultiply(const TSample* pSamples, TPixel* pPixels, int pCount)
 
 const TResizeRows& GetResizeRows()
 {
-    static constexpr TResizeRows ThePortableRows{Portable::Premultiply, Portable::FilterAcross,
-                                                 Portable::FilterOpaqueAcross, Portable::FilterDown,
-                                                 Portable::Unpremultiply};
-    static constexpr TResizeRows TheAvx2Rows{Avx2::Premultiply, Avx2::FilterAcross, Avx2::FilterOpaqueAcross,
-                                             Avx2::FilterDown, Avx2::Unpremultiply};
+    static constexpr TResizeRows ThePortableRows{Portable::Premultiply,        Portable::FilterAcross,
+                                                 Portable::FilterDown,         Portable::Unpremultiply,
+                                                 Portable::FilterOpaqueAcross, Portable::FilterOpaqueDown};
+    static constexpr TResizeRows TheAvx2Rows{Avx2::Premultiply,   Avx2::FilterAcross,       Avx2::FilterDown,
+                                             Avx2::Unpremultiply, Avx2::FilterOpaqueAcross, Avx2::FilterOpaqueDown};
     return *PickForProcessor(&ThePortableRows, &TheAvx2Rows);
 }

@@ -45,9 +45,16 @@ std::vector<double> GetShares(int pTarget, int pSourceSize, int pTargetSize)
 }
 
 const std::pair<wxSize, wxSize> TheResizes[] = {
-    {{37, 23}, {25, 15}}, {{25, 15}, {37, 23}}, {{61, 5}, {7, 33}}, {{1, 1}, {9, 3}},
-    {{19, 21}, {1, 1}},   {{17, 9}, {17, 4}},   {{64, 3}, {2, 3}},  {{50, 2}, {2101, 3}},
+    {{37, 23}, {25, 15}}, {{25, 15}, {37, 23}}, {{61, 5}, {7, 33}},   {{1, 1}, {9, 3}},  {{19, 21}, {1, 1}},
+    {{17, 9}, {17, 4}},   {{64, 3}, {2, 3}},    {{50, 2}, {2101, 3}}, {{9, 96}, {9, 3}},
 };
+
+/// Opaque, but for one pixel that a resize meets only when it is well under way.
+TPainter OpaqueButFor(wxPoint pHole, TPixel pAlpha)
+{
+    return
+        [=](int pX, int pY) { return OpaqueNoise()(pX, pY) ^ (wxPoint(pX, pY) == pHole ? (255 - pAlpha) << 24 : 0); };
+}
 
 } // namespace
 
@@ -135,10 +142,12 @@ TEST(Bitmap, ApplyAlphaScalesOnlyTheAlpha)
 TEST(Bitmap, ResizeIsAnAlphaWeightedTriangleFilter)
 {
     for (const auto& sizes : TheResizes)
-        for (const TPainter& painter : {Noise(), OpaqueNoise()})
+    {
+        const wxSize from = sizes.first;
+        const wxSize to = sizes.second;
+        for (const TPainter& painter : {Noise(), OpaqueNoise(), OpaqueButFor({from.x / 3, from.y / 2}, 0),
+                                        OpaqueButFor({from.x - 1, from.y - 1}, 0)})
         {
-            const wxSize from = sizes.first;
-            const wxSize to = sizes.second;
             const TTestImage target(to.x, to.y);
             target.ResizeBlt(TTestImage(from.x, from.y, painter));
             const auto exact = [&](int pX, int pY) {
@@ -152,12 +161,14 @@ TEST(Bitmap, ResizeIsAnAlphaWeightedTriangleFilter)
             };
             EXPECT_TRUE(Shows(target, exact, 1)) << from.x << 'x' << from.y << " to " << to.x << 'x' << to.y;
         }
+    }
 }
 
 TEST(Bitmap, ResizeKeepsFlatColoursAndCopiesAtEqualSize)
 {
+    // Shrunk by exactly 32, the odd multiples of 16 make every tap a tie to round.
     for (const auto& [from, to] : TheResizes)
-        for (const TPixel color : {0xFFFFFFFFU, 0xFF01807FU, 0x01FF0381U})
+        for (const TPixel color : {0xFFFFFFFFU, 0xFF01807FU, 0xFF1030F0U, 0x01FF0381U})
         {
             const TTestImage target(to.x, to.y);
             target.ResizeBlt(TTestImage(from.x, from.y, Flat(color)));
@@ -224,7 +235,9 @@ TEST(Bitmap, EveryProcessorFormGivesTheSameBytes)
         return std::array{noise | TheAlphaMask, noise, noise & ~TheAlphaMask}[(pX + pY) / 24 % 3];
     };
     const TTestImage source(203, 61, [&](int pX, int pY) { return mixed(pX + 3 * pY, 2 * pY); });
+    const TTestImage nearlyOpaque(203, 61, OpaqueButFor({100, 40}, 254));
     const std::function<void(const TBitmap&)> operations[] = {
+        [&](const TBitmap& pTarget) { pTarget.ResizeBlt(nearlyOpaque); },
         [&](const TBitmap& pTarget) { pTarget.ResizeBlt(source); },
         [&](const TBitmap& pTarget) { pTarget.ApplyAlpha(source, 0.37); },
         [&](const TBitmap& pTarget) { pTarget.Blend(0, 0, source, 0, 0, 999, 999); },
