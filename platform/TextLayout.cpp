@@ -1,6 +1,9 @@
 #include "platform/TextLayout.h"
 
+#include "platform/LargeGlyphs.h"
+
 #include <algorithm>
+#include <unordered_set>
 
 namespace
 {
@@ -53,12 +56,16 @@ std::wstring_view WithoutTrailingBlanks(std::wstring_view pText)
     return pText.substr(0, pText.find_last_not_of(TheBlanks) + 1);
 }
 
+int GetPoints(const PangoFontDescription& pFont)
+{
+    return std::max(1, pango_font_description_get_size(&pFont) / PANGO_SCALE);
+}
+
 } // namespace
 
 TTextLayout::TTextLayout(const PangoFontDescription& pFont, std::wstring_view pText, std::optional<int> pWrapWidth)
     : aContext(pango_font_map_create_context(pango_cairo_font_map_get_default())),
-      aLayout(pango_layout_new(aContext.get())),
-      aSafeLength(std::max(1, TheTooLarge / 2 / std::max(1, pango_font_description_get_size(&pFont) / PANGO_SCALE)))
+      aLayout(pango_layout_new(aContext.get())), aSafeLength(std::max(1, TheTooLarge / 2 / GetPoints(pFont)))
 {
     // Nothing is taken from the desktop. Coverage must be grey, not by subpixel, to serve as alpha.
     const TOwned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
@@ -80,13 +87,32 @@ TTextLayout::TTextLayout(const PangoFontDescription& pFont, std::wstring_view pT
 
 void TTextLayout::Draw(cairo_t* pCairo, std::optional<int> pCenterIn)
 {
+    const auto draw = MayCacheGlyphs() ? pango_cairo_show_layout : DrawLargeGlyphs;
     for (const TLine& line : aLines)
     {
         Shape(line.Text, line.Direction);
         const int left = pCenterIn ? (*pCenterIn - line.Box.width) / 2 : 0;
         cairo_move_to(pCairo, left - line.Box.x, line.Y - aTop);
-        pango_cairo_show_layout(pCairo, aLayout.get());
+        draw(pCairo, aLayout.get());
     }
+}
+
+bool TTextLayout::MayCacheGlyphs() const
+{
+    // Cairo keeps a bitmap of each glyph at each size, and limits their number but not their bytes. A zoom up to this
+    // size leaves behind about a byte for each different character and cubic point; five for an emoji in colour.
+    constexpr std::size_t mostPoints = 96;
+    constexpr std::size_t mostBytes = 16 << 20;
+    constexpr wchar_t firstEmoji = 0x1F000;
+
+    const std::size_t points = GetPoints(*pango_layout_get_font_description(aLayout.get()));
+    std::unordered_set<wchar_t> seen;
+    std::size_t bytes = 0;
+    for (const TLine& line : aLines)
+        for (const wchar_t character : line.Text)
+            if (seen.insert(character).second)
+                bytes += (character < firstEmoji ? 1 : 5) * points * points * points;
+    return points <= mostPoints && bytes <= mostBytes;
 }
 
 void TTextLayout::BreakText(std::wstring_view pText, std::optional<int> pWrapWidth)

@@ -40,6 +40,9 @@ private:
     void AddLine(TLine pLine);
     bool IsTooLarge() const;
 
+    /// Cached glyphs are the fastest to draw. The answer depends on the text and its font alone, as the image must.
+    bool MayCacheGlyphs() const;
+
     TLine Measure(std::wstring_view pText, PangoDirection pDirection);
     void Shape(std::wstring_view pText, PangoDirection pDirection);
 

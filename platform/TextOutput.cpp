@@ -45,6 +45,8 @@ int DrawTextW(HDC pDC, const wchar_t* pText, int pLength, RECT* pRect, unsigned 
     cairo_translate(cairo.get(), pRect->left, pRect->top);
     layout.Draw(cairo.get(), pFormat & DT_CENTER ? std::optional(width) : std::nullopt);
     cairo_surface_flush(surface);
+    if (cairo_status(cairo.get()) == CAIRO_STATUS_NO_MEMORY)
+        throw std::bad_alloc();
     return cairo_status(cairo.get()) == CAIRO_STATUS_SUCCESS ? layout.GetHeight() : 0;
 }
 
