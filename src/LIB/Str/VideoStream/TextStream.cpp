@@ -24,6 +24,21 @@ bool FitsASurface(const wxSize& pSize)
            TAllocBitmap::CanHold(RoundUpToEven(pSize.x), pSize.y);
 }
 
+TRenderResult GetResultFor(const wxSize& pMeasured)
+{
+    if (!FitsASurface(pMeasured))
+        return renderINVALID;
+    return pMeasured.x == 0 || pMeasured.y == 0 ? renderEMPTY : renderVALID;
+}
+
+/// Large enough, and not so much larger that it holds on to the memory of a size that the text once had.
+bool CanReuse(const wxBitmap& pSurface, const wxSize& pSize)
+{
+    constexpr std::int64_t sparePixels = 3840 * 2160;
+    return pSurface.IsOk() && pSurface.GetWidth() >= pSize.x && pSurface.GetHeight() >= pSize.y &&
+           std::int64_t{pSurface.GetWidth()} * pSurface.GetHeight() <= std::int64_t{pSize.x} * pSize.y + sparePixels;
+}
+
 wxBitmap MakeSurface(const wxSize& pSize)
 {
     return wxBitmap(RoundUpToEven(pSize.x), pSize.y, 32);
@@ -63,19 +78,17 @@ TRenderResult TKVTextSourceStream::SetRenderContext(IKVRenderContext* pContext)
 
     aOutdated |= *text.OwnedText != aText || *color != aColor || wrapWidth != aWrapWidth;
     if (!aOutdated)
-        return renderVALID;
+        return GetResultFor(aSize);
     aText = *text.OwnedText;
     aColor = *color;
     aWrapWidth = wrapWidth;
 
     Measure(pContext->GetWidth());
-    if (!FitsASurface(aSize))
-        return renderINVALID;
-    if (aSize.x == 0 || aSize.y == 0)
-        return renderEMPTY;
-    MarkChanged(pContext);
     aOutdated = false;
-    return renderVALID;
+    const TRenderResult result = GetResultFor(aSize);
+    if (result == renderVALID)
+        MarkChanged(pContext);
+    return result;
 }
 
 void TKVTextSourceStream::Measure(int pFrameWidth)
@@ -95,7 +108,7 @@ void TKVTextSourceStream::Measure(int pFrameWidth)
 void TKVTextSourceStream::Update(IKVRenderContext*)
 {
     aBitmap.Empty(); // What it views is about to go.
-    if (!aSurface.IsOk() || aSurface.GetWidth() < aSize.x || aSurface.GetHeight() < aSize.y)
+    if (!CanReuse(aSurface, aSize))
         aSurface = MakeSurface(aSize);
     aDib = std::make_unique<wxDIB>();
     if (!aDib->Create(aSurface))

@@ -22,8 +22,8 @@ private:
     wxFont aFont;
     TTextExtend aExtent;
     std::int32_t aWrapWidth = 0; ///< 0 for no wrapping.
-    wxBitmap aSurface;           ///< Replaced only when it is too small. The image is its top left corner.
+    wxBitmap aSurface;           ///< Replaced when it is too small, or far too large. The image is its top left corner.
     std::unique_ptr<wxDIB> aDib; ///< Keeps the pixels that aBitmap views.
 
-    bool aOutdated = false; ///< A change has been taken in, but no valid pass has marked the stream for it yet.
+    bool aOutdated = false; ///< A change has been taken in, but not measured yet.
 };
