@@ -40,7 +40,7 @@ void ClearAround(const TBitmap& pImage, const wxRect& pKept)
 TRenderResult TKVSizableMixerVideoStream::SetRenderContext(IKVRenderContext* pContext)
 {
     wxASSERT(pContext->GetParamCount() == TKVSizableVideoMixerRow::paramTOTAL);
-    const bool wasValid = std::exchange(aWasValid, false);
+    const std::optional<wxSize> searchedSize = std::exchange(aSearchedSize, std::nullopt);
 
     const bool keep = IsSetupOn(pContext, TKVSizableVideoMixerRow::setupKEEP_PROPORTION);
     const auto percent = GetParamPair(pContext, TKVSizableVideoMixerRow::paramWIDTH, TheRatioDesc, keep);
@@ -52,13 +52,13 @@ TRenderResult TKVSizableMixerVideoStream::SetRenderContext(IKVRenderContext* pCo
     if (aSize.x <= 0 || aSize.y <= 0 || std::int64_t{aSize.x} * aSize.y > theMaxPixels)
         return renderINVALID;
 
-    if (!wasValid || !IsAllocatedAtSize() || !AreDrawnSourcesUnchanged(pContext))
+    if (searchedSize != aSize || !IsAllocatedAtSize() || !AreDrawnSourcesUnchanged(pContext))
     {
         if (!FindSourcesToDraw(pContext))
             return renderINVALID;
         MarkChanged(pContext);
     }
-    aWasValid = true;
+    aSearchedSize = aSize;
     return renderVALID;
 }
 

@@ -3,6 +3,8 @@
 
 #include "DLL/Bas/StreamBase.h"
 
+#include <optional>
+
 class TKVSizableMixerVideoStream final : public TKVVideoStreamBase
 {
 public:
@@ -20,5 +22,8 @@ private:
     bool FindSourcesToDraw(IKVRenderContext* pContext);
 
     std::int32_t aDrawCount = 0; ///< The sources up to the one that completes an opaque cover, or else all.
-    bool aWasValid = false;      ///< The last pass was valid, and so aDrawCount and aOpaque belong to the image.
+
+    /// The size that aDrawCount and aOpaque were found for; none unless the last pass was valid. It is not the
+    /// bitmap's if that pass failed before it drew.
+    std::optional<wxSize> aSearchedSize;
 };
