@@ -24,9 +24,11 @@ struct TFontDescription
 {
     static std::optional<TFontDescription> Parse(const TVariant& pValue);
 
+    /// Not by wxString::Format, which allocates in a destructor, and so ends the process when memory runs out.
     wxString Format() const
     {
-        return wxString::Format(L"%s%s%d\t%d\t", Italic ? L"i" : L"", Bold ? L"b" : L"", Points, CharacterSet) + Face;
+        return wxString(Italic ? L"i" : L"") + (Bold ? L"b" : L"") + std::to_wstring(Points) + L'\t' +
+               std::to_wstring(CharacterSet) + L'\t' + Face;
     }
 
     bool IsUsable() const
