@@ -1,5 +1,6 @@
-// A frame never depends on the frames before it: a tree that has been through random edits and passes renders just as
-// a new copy of it does. KV_HISTORY_SEED is the first seed, and KV_HISTORY_PASSES the length of the run.
+// A frame never depends on the frames before it: a tree that has been through random edits, passes and failures
+// renders just as a new copy of it does. KV_HISTORY_SEED is the first seed, and KV_HISTORY_PASSES the length of the
+// run.
 #include "tests/support/EffectTest.h"
 
 #include <random>
@@ -89,6 +90,8 @@ public:
             const auto other = Pick({&T::EditSetup, &T::EditMask, &T::EditView, &T::AddRow, &T::MoveRow, &T::Disturb});
             (this->*(OneIn(aOtherEditOdds) ? other : ofValues))();
         }
+        while (OneIn(4))
+            RunOutOfMemory();
     }
 
     /// True if there was an image to compare.
@@ -96,14 +99,22 @@ public:
     {
         // Mostly the whole tree, but a row that is rendered alone has nothing in front of it to hide a fault.
         TKVSourceRow& root = OneIn(3) ? *PickRow<TKVSourceRow>() : aRoot;
-        const TKVRenderPass pass(root, aFrame, aTime);
-        TTimeline copies(aModule);
-        auto& copy = dynamic_cast<TKVSourceRow&>(Copy(aModule, root, aTime, copies, nullptr));
-        ExpectSameFrame(pass.GetOutput(), TKVRenderPass(copy, aFrame, aTime).GetOutput());
-        return pass.GetOutput() != nullptr;
+        std::optional<TKVRenderPass> pass;
+        aAllocations = CountAllocations([&] { pass.emplace(root, aFrame, aTime); });
+        Check(root, *pass);
+        return pass->GetOutput() != nullptr;
     }
 
+    int GetFailedPasses() const { return aFailedPasses; }
+
 private:
+    void Check(const TKVSourceRow& pRoot, const TKVRenderPass& pPass) const
+    {
+        TTimeline copies(aModule);
+        auto& copy = dynamic_cast<TKVSourceRow&>(Copy(aModule, pRoot, aTime, copies, nullptr));
+        ExpectSameFrame(pPass.GetOutput(), TKVRenderPass(copy, aFrame, aTime).GetOutput());
+    }
+
     template <class T>
     T Pick(std::initializer_list<T> pChoices)
     {
@@ -263,6 +274,28 @@ private:
         FailOnce(failNOWHERE);
     }
 
+    /// An edit, and a pass in which any one allocation fails. Often the user then takes the edit back, and the
+    /// streams find their old images beside what they had worked out for the new ones.
+    void RunOutOfMemory()
+    {
+        const wxSize frame = aFrame;
+        const bool ofView = OneIn(3);
+        ofView ? EditView() : EditValue();
+
+        std::optional<TKVRenderPass> pass;
+        const int allocation = static_cast<int>(aRandom() % (aAllocations + 8)); // An edit makes for more work.
+        if (FailAllocation(allocation, [&] { pass.emplace(aRoot, aFrame, aTime); }))
+            ++aFailedPasses;
+        else
+            Check(aRoot, *pass);
+
+        if (OneIn(3))
+            return;
+        aFrame = frame;
+        if (!ofView)
+            UndoValue();
+    }
+
     const TKVModule& aModule;
     TTimeline aTimeline;
     TKVMixerRow& aRoot;
@@ -272,6 +305,8 @@ private:
     std::vector<double> aPercents;
     wxSize aFrame{24, 18};
     int aTime = 0;
+    int aAllocations = 0; ///< Of the last pass that was checked.
+    int aFailedPasses = 0;
     std::weak_ptr<TKVStreamRow> aEdited;
     std::vector<std::tuple<std::weak_ptr<TKVStreamRow>, int, TVariant>> aUndo;
 };
@@ -285,6 +320,7 @@ TEST_F(History, NeverShowsInAFrame)
     const int passes = GetSetting("KV_HISTORY_PASSES", TheDefaultPasses);
     int seed = GetSetting("KV_HISTORY_SEED", 1);
     int images = 0;
+    int failed = 0;
     for (int done = 0; done < passes; done += ThePassesPerTree, ++seed)
     {
         // Where a sanitizer's report would end the run, the last seed on the terminal is the one to look at.
@@ -296,7 +332,9 @@ TEST_F(History, NeverShowsInAFrame)
             images += editor.CheckPass();
             ASSERT_FALSE(HasFailure()) << "in pass " << pass << " of KV_HISTORY_SEED=" << seed;
         }
+        failed += editor.GetFailedPasses();
     }
-    std::fprintf(stderr, "\n%d passes, %d with an image\n", passes, images);
+    std::fprintf(stderr, "\n%d passes, %d with an image; %d more ran out of memory\n", passes, images, failed);
     EXPECT_GE(images, passes / 10) << "the trees hardly show anything";
+    EXPECT_GE(failed, passes / 20) << "allocations hardly ever fail";
 }

@@ -90,6 +90,21 @@ TEST_F(Mixer, ShowsASourceAppendedBehind)
     EXPECT_TRUE(Shows(Image(), Layer({15, 10, 10, 10}, 1, Layer({10, 5, 20, 20}, 2))));
 }
 
+TEST_F(Mixer, ForgetsTheCoverOfAPassThatFailed)
+{
+    AddOpaque({20, 16}, 1);
+    AddOpaque(aFrame, 2);
+    bool failed = true;
+    for (int allocation = 0; failed; ++allocation)
+    {
+        Set(aMixer, {{L"Keep proportion", 1}, {L"Image Width", 100}});
+        Render(aMixer);
+        ASSERT_TRUE(Shows(Image(), Layer({10, 7, 20, 16}, 1, OpaqueNoise(2)))) << "after failing " << allocation - 1;
+        Set(aMixer, {{L"Image Width", 50}}); // The front source covers that.
+        failed = FailAllocation(allocation, [&] { Render(aMixer); });
+    }
+}
+
 TEST_F(Mixer, StaysInvalidWithoutSources)
 {
     TKVSourceRow& source = AddOpaque({10, 10}, 1);

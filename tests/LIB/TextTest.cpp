@@ -1,5 +1,7 @@
 #include "tests/support/EffectTest.h"
 
+#include <malloc.h>
+
 #include <set>
 
 namespace
@@ -21,6 +23,12 @@ protected:
     {
         Set(aRow, pValues);
         return *Render(aRow).GetResult(aRow);
+    }
+
+    void RenderAt(int pPoints)
+    {
+        Set(aRow, {{L"Text font", wxString::Format("%d\t0\tArial", pPoints)}});
+        Render(aRow);
     }
 
     /// In pixels, of a frame that is 1000 wide.
@@ -135,6 +143,48 @@ TEST_F(Text, EachDetailOfTheFontChangesTheImage)
     }
 }
 
+TEST_F(Text, LooksTheSameWhetherOrNotItsGlyphsAreCached)
+{
+    // Latin with accents; Hebrew and joined Arabic; Chinese; an emoji, which has no outline; a missing character.
+    for (const wxString line : {L"jW\u0302\u0303\tf", L"\u05E9\u05C1 a \u0645\u0631\u062D\u0628\u0627", L"\u6F22\u5B57",
+                                L"a\U0001F389b", L"a\U00100000b"})
+    {
+        SCOPED_TRACE(line);
+        Set(aRow, {{L"Text", line}});
+        RenderAt(90);
+        const wxSize size = Size();
+        const int ink = Ink().second;
+        const TPainter cached = PixelsOf(Image());
+
+        // These show nothing, but make too many different characters for the cache.
+        wxString invisible;
+        for (wchar_t selector = 0xFE00; selector <= 0xFE0D; ++selector)
+            invisible << selector << static_cast<wchar_t>(selector - 0xFE00 + 0xE0100);
+        ASSERT_EQ(SizeOf(line + "\n" + invisible).x, size.x);
+        TBitmap firstLine;
+        firstLine.MapSubBmp(Image(), 0, 0, size.x, size.y);
+        EXPECT_FALSE(Shows(firstLine, cached)) << "it was drawn in the same way";
+        int worst = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                worst = std::max(worst, std::abs(AlphaOf(firstLine.GetRow(y)[x]) - AlphaOf(cached(x, y))));
+        EXPECT_LT(worst, 128) << "an edge has moved by half a pixel";
+        EXPECT_NEAR(Ink().second, ink, ink / 200.0);
+    }
+}
+
+TEST_F(Text, KeepsNoMemoryOfTheSizesThatItHad)
+{
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    if (heap() == 0)
+        GTEST_SKIP() << "a sanitizer has a heap of its own";
+    SizeOf(L"The End \U0001F389");
+    const double before = heap();
+    for (int points = 1200; points >= 12; points = points * 15 / 16)
+        RenderAt(points);
+    EXPECT_LT(heap() - before, 50e6); // The first image alone takes 60 MB.
+}
+
 TEST_F(Text, AShortTextAfterALongOneShowsOnlyItself)
 {
     SizeOf("A rather long text\nof two lines");
@@ -149,6 +199,17 @@ TEST_F(Text, RemembersAFontChangeMadeWhileItWasEmpty)
     const wxSize small = SizeOf("Text");
     EXPECT_EQ(ResultWith({{L"Text", wxString()}, {L"Text font", wxString("40\t0\tArial")}}), renderEMPTY);
     EXPECT_GT(SizeOf("Text").y, small.y);
+}
+
+TEST_F(Text, IsNotMeasuredAgainWhileItShowsNothing)
+{
+    SizeOf("Some text");
+    const int idle = CountAllocations([&] { Render(aRow); });
+    for (const wxString& text : {wxString('W', 2000), wxString("\n")})
+    {
+        ASSERT_NE(ResultWith({{L"Text", text}}), renderVALID);
+        EXPECT_LE(CountAllocations([&] { Render(aRow); }), idle);
+    }
 }
 
 TEST_F(Text, AnswersForWhatCannotBeDrawnAndComesBack)

@@ -3,6 +3,7 @@
 
 #include "host/KVAVRow/RenderPass.h"
 #include "host/app/Timeline.h"
+#include "tests/support/Allocations.h"
 #include "tests/support/Assertions.h"
 #include "tests/support/PatternSource.h"
 #include "tests/support/Pixels.h"
