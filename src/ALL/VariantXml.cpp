@@ -25,7 +25,8 @@ void AddContent(wxXmlNode* pElement, const wxString& pContent)
 
 void ReplaceContent(wxXmlNode* pChild, const wxString& pContent)
 {
-    if (pContent.Contains(L"]]>")) // That would end a CDATA section, which escapes nothing.
+    // A CDATA section escapes nothing: the one would end it, and the other be read back as part of a line end.
+    if (pContent.Contains(L"]]>") || pContent.Contains(L'\r'))
         pChild->SetType(wxXML_TEXT_NODE);
     pChild->SetContent(pContent);
 }

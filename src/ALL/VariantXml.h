@@ -1,5 +1,9 @@
 // A value as the content of an XML element, or as an attribute. Numbers are stored as images, and so keep every bit.
-// A text keeps its leading blanks only if the document is loaded with wxXMLDOC_KEEP_WHITESPACE_NODES.
+// Whoever saves and loads the document has to know that:
+//  - a text keeps its leading blanks only if it is loaded with wxXMLDOC_KEEP_WHITESPACE_NODES;
+//  - an element that has other children must be saved with wxXML_NO_INDENTATION, or the indentation joins its value;
+//  - XML cannot hold control characters other than tab, line feed and carriage return. wxXmlDocument saves a text
+//    with one, and then cannot load the file.
 #pragma once
 
 #include "ALL/Variant.h"

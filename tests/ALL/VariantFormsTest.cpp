@@ -175,6 +175,7 @@ TEST(Xml, ExchangeSwapsWithTheChildThatItReads)
         {"<v><w/></v>", typeREAL, 2, "<v>G<w/></v>", 0},
         {"<v><w/><![CDATA[a]]></v>", typeTEXT, wxString("b"), "<v><w/><![CDATA[b]]></v>", wxString("a")},
         {"<v><![CDATA[a]]></v>", typeTEXT, wxString("]]>"), "<v>]]&gt;</v>", wxString("a")},
+        {"<v><![CDATA[a]]></v>", typeTEXT, wxString("a\r\nb"), "<v>a&#xD;\nb</v>", wxString("a")},
     };
     for (const auto& test : cases)
     {
