@@ -10,7 +10,8 @@
 
 #include <span>
 
-TSettingsPanel::TSettingsPanel(wxScrolledWindow& pWindow, TKVStreamRow& pModel) : aPanel(new wxPanel(&pWindow))
+TSettingsPanel::TSettingsPanel(wxScrolledWindow& pWindow, TKVStreamRow& pModel)
+    : aTypeName(pModel.GetTypeName()), aPanel(new wxPanel(&pWindow))
 {
     aPanel->SetSizer(new wxBoxSizer(wxVERTICAL));
     for (const TParamInfo& info : std::span(pModel.GetParamInfo(), pModel.GetParamInfoCount()))
@@ -38,7 +39,7 @@ TSettingsPanel::~TSettingsPanel()
 
 void TSettingsPanel::Edit(TKVStreamRow& pRow)
 {
-    wxCHECK_RET(pRow.GetSetupCount() == std::ssize(aShowSetups), "a row of another type");
+    wxCHECK_RET(pRow.GetTypeName() == aTypeName, "a row of another type");
     aRow = pRow.Watch();
     if (aPanel)
         for (const auto& show : aShowSetups)

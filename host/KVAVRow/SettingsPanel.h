@@ -23,6 +23,7 @@ private:
     void AddChoice(const TParamInfo& pSetup);
     void OnChange(int pSetup, double pValue);
 
+    wxString aTypeName;
     wxWeakRef<wxPanel> aPanel;
     std::vector<std::function<void(const TKVStreamRow&)>> aShowSetups; ///< One for each control.
     std::weak_ptr<TKVStreamRow> aRow;

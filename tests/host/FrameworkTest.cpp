@@ -135,3 +135,14 @@ TEST_F(Framework, TheSettingsPanelEditsTheSetups)
     aTimeline.Delete(shape);
     notify(keep, wxEVT_CHECKBOX); // The panel outlives its row, and the factory outlives the window.
 }
+
+TEST_F(Framework, ASettingsPanelRefusesARowOfAnotherType)
+{
+    const auto frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, wxString());
+    IKVStreamDisplayInfo* const panel =
+        aModule.GetFactory(L"resize").BuildDialogPanel(new wxScrolledWindow(frame.get()));
+    TKVMixerRow& mixer = aTimeline.AddMixer(); // It has one setup, as a resize has.
+    Set(mixer, {{L"Keep proportion", 1}});
+    EXPECT_THAT(AssertionsOf([&] { panel->Edit(mixer); }), testing::HasSubstr("SettingsPanel.cpp Edit"));
+    EXPECT_FALSE(wxStaticCast(wxWindow::FindWindowByLabel("Keep proportion", frame.get()), wxCheckBox)->GetValue());
+}
