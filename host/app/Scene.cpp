@@ -62,8 +62,9 @@ void TScene::AddCard()
     }
 
     TKVFilterRow& crop = aTimeline.AddFilter(L"cropping", card);
-    TKVFilterRow& resize = aTimeline.AddFilter(L"resize", card);
+    // Before the resize: more contrast afterwards would turn the blend of two bars into a light seam.
     TKVFilterRow& light = aTimeline.AddFilter(L"Brightness Contrast", card);
+    TKVFilterRow& resize = aTimeline.AddFilter(L"resize", card);
     TKVFilterRow& offset = aTimeline.AddFilter(L"Offset", card);
     Animate(light, L"Light", {{0, 30}, {500, 52}});
     Animate(light, L"Contrast", {{0, 30}, {500, 58}});
