@@ -10,6 +10,13 @@
 namespace
 {
 
+/// Throws if anything that was printed has been lost.
+void FlushOutput()
+{
+    if (!std::cout.flush())
+        throw std::system_error(errno, std::generic_category(), "cannot write the standard output");
+}
+
 void Run(const TOptions& pOptions)
 {
     const TToolkit toolkit;
@@ -23,6 +30,7 @@ void Run(const TOptions& pOptions)
 
     PrintCatalog(module, std::cout);
     std::cout << "\nIcons: " << (pOptions.Out / "icons.png").string() << '\n';
+    FlushOutput();
 
     const TScene scene(module, pOptions.Size);
     for (int frame = 0; frame < pOptions.Frames; ++frame)
@@ -30,7 +38,8 @@ void Run(const TOptions& pOptions)
         const int time = pOptions.Frames > 1 ? frame * TScene::theDuration / (pOptions.Frames - 1) : 0;
         const std::filesystem::path path = pOptions.Out / wxString::Format(L"frame-%04d.png", frame).utf8_string();
         SavePng(ComposeFrame(scene.Render(time).GetOutput(), pOptions.Size), path);
-        std::cout << "Frame " << frame + 1 << " of " << pOptions.Frames << ": " << path.string() << std::endl;
+        std::cout << "Frame " << frame + 1 << " of " << pOptions.Frames << ": " << path.string() << '\n';
+        FlushOutput();
     }
 }
 
@@ -45,7 +54,13 @@ int main(int pCount, char** pArguments)
             std::cout << TOptions::theUsage;
         else
             Run(options);
+        FlushOutput();
         return TToolkit::HasPrintedAssertion() ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+    catch (const std::bad_alloc&)
+    {
+        std::cerr << "kvhost: out of memory\n";
+        return EXIT_FAILURE;
     }
     catch (const std::exception& failure)
     {

@@ -23,7 +23,10 @@ wxImage ComposeFrame(const IKVVideoStream* pStream, const wxSize& pFrameSize)
     }
 
     wxImage image(pFrameSize, false);
-    image.SetAlpha();
+    if (image.IsOk())
+        image.SetAlpha();
+    if (!image.IsOk() || !image.HasAlpha()) // wxImage has no other way to say so.
+        throw std::bad_alloc();
     unsigned char* color = image.GetData();
     unsigned char* alpha = image.GetAlpha();
     for (const TPixel pixel : std::span(frame.aPixels, frame.aWidth * frame.aHeight))

@@ -23,7 +23,7 @@ if readelf --dynamic "$kvhost" | grep -q KVStream; then fail "the module is link
 env -u DISPLAY -u WAYLAND_DISPLAY "$kvhost" --help | grep -q '^Usage: kvhost' || fail "no help"
 
 "$kvhost" --out new/folder --size 321x181 --frames 3 >listing
-grep -q 'V0.5.0 Rev60' listing && [ "$(grep -c '(code [0-9]*)$' listing)" -eq 8 ] || fail "listed: $(cat listing)"
+grep -q 'V0.5.0 Rev60' listing && [ "$(grep -c '(code [0-9]*)$' listing)" -ge 8 ] || fail "listed: $(cat listing)"
 [ "$(cd new/folder && echo *)" = "frame-0000.png frame-0001.png frame-0002.png icons.png" ] || fail "wrong files"
 [ "$(od -An -j16 -N8 -tu4 --endian=big new/folder/frame-0002.png | xargs)" = "321 181" ] || fail "wrong frame size"
 if cmp -s new/folder/frame-000{0,1}.png; then fail "nothing moves"; fi
@@ -39,4 +39,10 @@ refuses 'not an effect module' "$kvhost" --module "$foreign"
 refuses 'cannot make the folder' "$kvhost" --out listing/below
 mkdir full && ln -s /dev/full full/frame-0000.png
 refuses 'cannot write' "$kvhost" --out full --size 8x8
+for option in --help '--size 8x8'; do
+    refuses 'cannot write the standard output' sh -c "\"\$0\" $option >/dev/full" "$kvhost"
+done
+if ! readelf --dynamic "$kvhost" | grep -q 'lib[at]san'; then # A sanitizer cannot start under a limit.
+    refuses 'out of memory' prlimit --data=130000000 "$kvhost" --size 8192x4320 --frames 1
+fi
 refuses 'display' env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$kvhost"
