@@ -225,9 +225,10 @@ private:
     {
         if (TKVStreamRow* old = PickRow(); aTimeline.GetRows().size() >= aMostRows && old != &aRoot)
             aTimeline.Delete(*old);
-        const wchar_t* const type =
-            Pick({L"Shape", L"Shape", L"text-source", L"Pattern", L"Pattern", L"Sizeable mixer", L"cropping",
-                  L"cropping", L"Offset", L"Offset", L"resize", L"Brightness Contrast", L"Transparency"});
+        // Any of the module's effects, and more often what covers or moves.
+        const auto& factories = aModule.GetFactories();
+        const wxString type = OneIn(3) ? Pick<wxString>({L"Pattern", L"Pattern", L"Shape", L"cropping", L"Offset"})
+                                       : factories[aRandom() % factories.size()]->GetTypeName();
         TKVStreamRow& row = aTimeline.Add(NewRow(aModule, type), nullptr);
         for (int i = 0; i < row.GetParamCount() / 2; ++i)
             EditValueOf(row);

@@ -70,5 +70,5 @@ TEST(Icons, AreBuiltOnceAndAllDiffer)
             picture.append(image.GetAlpha(), image.GetAlpha() + 16 * 16);
         pictures.insert(picture);
     }
-    EXPECT_EQ(pictures.size(), 33);
+    EXPECT_EQ(pictures.size(), std::size(getters));
 }
