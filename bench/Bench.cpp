@@ -1,4 +1,5 @@
 // The cost of each operation on one thread, as a multiple of a memcpy of a 1920 by 1080 frame.
+#include "LIB/Str/ActualSourceRow.h"
 #include "LIB/Str/BriCon.h"
 #include "host/app/Scene.h"
 #include "host/app/Toolkit.h"
@@ -149,6 +150,12 @@ void ScenePass(benchmark::State& pState, const wxSize& pSize)
     CompareWithCopy(pState, [&] { scene.Render(frame++ % 25 * TScene::theDuration / 24); });
 }
 
+double GetHeapInUse()
+{
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
 /// How much more heap is in use after many passes than after the first round of them.
 void SceneMemory(benchmark::State& pState)
 {
@@ -156,13 +163,35 @@ void SceneMemory(benchmark::State& pState)
     const TScene scene(module, {640, 360});
     int frame = 0;
     const auto render = [&] { scene.Render(frame++ % 25 * TScene::theDuration / 24); };
-    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd); };
     while (frame < 100)
         render();
-    const double before = heap();
+    const double before = GetHeapInUse();
     while (pState.KeepRunning())
         render();
-    pState.counters["bytes grown"] = heap() - before;
+    pState.counters["bytes grown"] = GetHeapInUse() - before;
+}
+
+/// The most that the heap grows while a text's size runs from 12 to pPoints, a frame for each iteration.
+void ZoomMemory(benchmark::State& pState, const wchar_t* pText, int pPoints)
+{
+    const TKVModule module(KV_MODULE_PATH);
+    TTimeline timeline(module);
+    TKVSourceRow& text = timeline.AddSource(L"text-source");
+    Set(text, {{L"Text", wxString(pText)}, {L"Show font details", 1}});
+    TKVParamRow& size = *text.GetParam(TKVTextSourceRow::paramFONT_SIZE);
+    size.SetKey(0, 12);
+    size.SetKey(static_cast<int>(pState.max_iterations), pPoints);
+
+    int frame = 0;
+    const auto render = [&] {
+        TKVRenderPass(text, The1080p, frame++);
+        return GetHeapInUse();
+    };
+    const double before = render();
+    double most = before;
+    while (pState.KeepRunning())
+        most = std::max(most, render());
+    pState.counters["bytes grown"] = most - before;
 }
 
 template <class... TArguments>
@@ -198,6 +227,8 @@ try
          })
         timed->UseManualTime()->Iterations(400);
     Add("Memory/scene", SceneMemory)->Iterations(10000);
+    Add("Memory/zoom_to_400", ZoomMemory, L"Sphinx of black quartz, JUDGE MY VOW", 400)->Iterations(388);
+    Add("Memory/zoom_to_2000", ZoomMemory, L"The End", 2000)->Iterations(250);
 
     benchmark::RunSpecifiedBenchmarks();
     return TToolkit::HasPrintedAssertion() ? EXIT_FAILURE : EXIT_SUCCESS;
