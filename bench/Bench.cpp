@@ -184,7 +184,7 @@ void ZoomMemory(benchmark::State& pState, const wchar_t* pText, int pPoints)
 
     int frame = 0;
     const auto render = [&] {
-        TKVRenderPass(text, The1080p, frame++);
+        const TKVRenderPass pass(text, The1080p, frame++);
         return GetHeapInUse();
     };
     const double before = render();
