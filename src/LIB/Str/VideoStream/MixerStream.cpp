@@ -5,8 +5,7 @@
 #include "LIB/Str/ActualMixerRow.h"
 #include "LIB/Str/VideoStream/ReadContext.h"
 #include "LIB/Str/VideoStream/Scalers.h"
-
-#include <wx/region.h>
+#include "platform/Region.h"
 
 namespace
 {
@@ -30,7 +29,7 @@ wxRect Place(const wxSize& pSize, const wxSize& pPosition, const wxSize& pImage)
 void ClearAround(const TBitmap& pImage, const wxRect& pKept)
 {
     wxRegion rest(0, 0, pImage.aWidth, pImage.aHeight);
-    rest.Subtract(pKept);
+    SubtractFrom(rest, pKept);
     for (wxRegionIterator part(rest); part; ++part)
         pImage.FillRectangle(part.GetX(), part.GetY(), part.GetW(), part.GetH(), 0);
 }
@@ -90,7 +89,7 @@ bool TKVSizableMixerVideoStream::FindSourcesToDraw(IKVRenderContext* pContext)
         {
             // An odd last column or row does not count as cover.
             const wxRect place = Place(source->GetSize(), source->GetPosition(), aSize);
-            uncovered.Subtract(wxRect(place.x, place.y, place.width & ~1, place.height & ~1));
+            SubtractFrom(uncovered, wxRect(place.x, place.y, place.width & ~1, place.height & ~1));
             aOpaque = uncovered.IsEmpty();
         }
     }
