@@ -40,6 +40,11 @@ int DrawTextW(HDC pDC, const wchar_t* pText, int pLength, RECT* pRect, unsigned 
     cairo_surface_flush(surface);
     cairo_surface_mark_dirty(surface); // The caller may have written to the pixels through a wxDIB.
     const TOwned<cairo_t, cairo_destroy> cairo(cairo_create(surface));
+    if (wxRect clip; pDC->GetClippingBox(clip))
+    {
+        cairo_rectangle(cairo.get(), clip.x, clip.y, clip.width, clip.height);
+        cairo_clip(cairo.get());
+    }
     const wxColour& color = pDC->GetTextForeground();
     cairo_set_source_rgb(cairo.get(), color.Red() / 255.0, color.Green() / 255.0, color.Blue() / 255.0);
     cairo_translate(cairo.get(), pRect->left, pRect->top);

@@ -43,7 +43,7 @@ bool SetTextAlign(HDC pDC, unsigned pAlign);
 /// Draws the text in the rectangle with the context's font, at 96 dots per inch whatever the screen. With DT_CALCRECT
 /// it draws nothing, and moves the rectangle's right and bottom edges to fit the text, overhanging ink included.
 /// The format must hold DT_NOPREFIX, DT_NOCLIP and DT_EXPANDTABS. Returns the height of the text, or 0 on failure.
-/// Throws std::bad_alloc if memory runs out.
+/// Ink may leave the rectangle, but not the context's clipping box. Throws std::bad_alloc if memory runs out.
 int DrawTextW(HDC pDC, const wchar_t* pText, int pLength, RECT* pRect, unsigned pFormat);
 
 /// The same: there are no extra parameters.

@@ -194,6 +194,33 @@ TEST_F(Text, AShortTextAfterALongOneShowsOnlyItself)
     EXPECT_EQ(wxSize(Image().aWidth, Image().aHeight), size);
 }
 
+TEST_F(Text, LargeGlyphsAreTheSameOnAReusedSurface)
+{
+    // Each reaches just past the edge of its image: two by their outlines, and two by their stencils.
+    const std::pair<wxString, wxString> cases[] = {
+        {"rp~", "ib400\t0\tWenQuanYi Micro Hei"},
+        {L"\u4FC6", "b141\t0\tArial"},
+        {"OL|]0J", "b257\t0\tNoto Color Emoji"},
+        {L"\U0001F610", "b400\t0\tArial"},
+    };
+    for (const auto& [text, font] : cases)
+    {
+        SCOPED_TRACE(font);
+        TKVSourceRow& newRow = aTimeline.AddSource(L"text-source");
+        Set(newRow, {{L"Text", text}, {L"Text font", font}});
+        Render(newRow);
+        const wxSize size = Size();
+        const TPainter image = PixelsOf(Image());
+
+        Set(aRow, {{L"Text font", font}});
+        SizeOf(text + text + "\n" + text);
+        const TPixel* const surface = Image().aPixels;
+        ASSERT_EQ(SizeOf(text), size);
+        ASSERT_EQ(Image().aPixels, surface);
+        EXPECT_TRUE(Shows(Image(), image));
+    }
+}
+
 TEST_F(Text, RemembersAFontChangeMadeWhileItWasEmpty)
 {
     const wxSize small = SizeOf("Text");

@@ -119,9 +119,13 @@ void TKVTextSourceStream::Update(IKVRenderContext*)
     aBitmap.LoadDIB(aDib->GetData(), aDib->GetWidth(), aDib->GetHeight());
     aBitmap.MapSubBmp(aBitmap, 0, 0, aSize.x, aSize.y);
 
-    // White on nothing leaves each pixel's coverage as its alpha.
+    // A large glyph's edges are rounded differently according to where it is cut off. That must be at the edge of the
+    // image, since the size of the surface depends on earlier texts.
     wxMemoryDC dc(aSurface);
+    dc.SetClippingRegion(wxRect(aSize));
     dc.SetFont(aFont);
+
+    // White on nothing leaves each pixel's coverage as its alpha.
     aBitmap.FillRectangle(aSize.x, aSize.y, 0, false);
     aExtent.DrawText(dc, 0, 0);
     aBitmap.SubstNonTransparent(0, 0, aSize.x, aSize.y, aColor);
