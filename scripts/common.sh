@@ -49,3 +49,9 @@ with_display() {
         xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24 -noreset' "$@"
     fi
 }
+
+# run_tests PRESET [CTEST_ARGUMENT...]
+run_tests() {
+    with_display ctest --test-dir "$root/build/$1" --parallel "$(nproc)" --timeout 300 \
+        --output-on-failure --no-tests=error "${@:2}"
+}
